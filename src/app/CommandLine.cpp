@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace Glimora::App {
+
+namespace {
+
+struct Option {
+    std::string_view name;
+    std::string_view valueName;  // empty for a flag
+    std::string_view help;
+    std::function<std::optional<std::string>(CommandLine&, const std::string&)> apply;  // error text or none
+};
+
+std::optional<std::string> SetPath(std::optional<std::filesystem::path>& target, const std::string& value,
+                                   std::string_view option) {
+    if (value.empty()) return "option " + std::string(option) + " needs a non-empty path";
+    target = value;
+    return std::nullopt;
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--help", "", "show this help and exit",
+         [](CommandLine& c, const std::string&) { return c.help = true, std::optional<std::string>{}; }},
+        {"--version", "", "show the version and exit",
+         [](CommandLine& c, const std::string&) { return c.version = true, std::optional<std::string>{}; }},
+        {"--headless", "", "run without a window or sound device, with a fixed frame step",
+         [](CommandLine& c, const std::string&) { return c.headless = true, std::optional<std::string>{}; }},
+        {"--frames", "N", "run N frames, then exit",
+         [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+             std::uint64_t n = 0;
+             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (ec != std::errc() || end != v.data() + v.size())
+                 return "option --frames needs a whole number of frames, not '" + v + "'";
+             c.frames = n;
+             return std::nullopt;
+         }},
+        {"--data-dir", "DIR", "keep saved progress in DIR",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.dataDir, v, "--data-dir"); }},
+        {"--assets", "DIR", "load the game's assets from DIR",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.assetsDir, v, "--assets"); }},
+        {"--settings", "FILE", "read settings from the JSON file FILE over the shipped defaults",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.settingsFile, v, "--settings"); }},
+    };
+    return options;
+}
+
+}  // namespace
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto eq = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(0, arg.rfind("--", 0) == 0 ? eq : 0);
+        const Option* option = nullptr;
+        for (const Option& o : Options())
+            if (o.name == name) option = &o;
+        if (option == nullptr) return CommandLineError{"unknown option '" + arg + "' (see --help)"};
+
+        std::string value;
+        if (option->valueName.empty()) {
+            if (eq != std::string::npos) return CommandLineError{"option " + std::string(name) + " takes no value"};
+        } else if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return CommandLineError{"option " + std::string(name) + " needs a value " +
+                                    std::string(option->valueName)};
+        }
+        if (auto error = option->apply(result, value)) return CommandLineError{*error};
+    }
+    return result;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: glimora-word [options]\n\nGlimora Word, a word puzzle game.\n\nOptions:\n";
+    for (const Option& o : Options()) {
+        std::string left = "  " + std::string(o.name);
+        if (!o.valueName.empty()) left += " " + std::string(o.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        text += left + std::string(o.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace Glimora::App

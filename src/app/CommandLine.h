@@ -1,0 +1,31 @@
+// The program's options, parsed from the command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Glimora::App {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::uint64_t> frames;  // run this many frames, then exit
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::filesystem::path> settingsFile;
+};
+
+struct CommandLineError {
+    std::string message;  // one line, without the program name
+};
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace Glimora::App

@@ -1,0 +1,27 @@
+// glimora-word: parses the command line and runs the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = Glimora::App::ParseCommandLine(args);
+    if (const auto* error = std::get_if<Glimora::App::CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "glimora-word: %s\n", error->message.c_str());
+        return 2;
+    }
+    const auto& options = std::get<Glimora::App::CommandLine>(parsed);
+    if (options.help) {
+        std::fputs(Glimora::App::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("glimora-word %s\n", GLIMORA_VERSION);
+        return 0;
+    }
+    Glimora::App::Application app(options);
+    return app.Run();
+}

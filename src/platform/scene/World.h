@@ -1,0 +1,146 @@
+// The running engine: the scene list, the objects of the loaded scene, the frame loop with its
+// lifecycle calls, deferred destruction and scene loading at the end of the frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+class TextResources;
+
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;
+
+    SceneInfo() = default;
+    SceneInfo(std::string name_, int buildIndex_) : name(std::move(name_)), buildIndex(buildIndex_) {}
+};
+
+// Loading a scene replaces the objects of the old one; persistent objects stay.
+enum class LoadSceneMode { Single };
+
+// Builds a scene's objects with their components and field values (the scene data).
+using SceneBuilder = std::function<void(World&)>;
+using SceneLoadedListener = std::function<void(const SceneInfo&, LoadSceneMode)>;
+// An object template: a detached tree that Instantiate copies.
+using ObjectTemplate = std::shared_ptr<const SceneObject>;
+
+class World {
+public:
+    World(Log& log, TextResources& resources);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Log& GetLog() const { return m_log; }
+    TextResources& Resources() const { return m_resources; }
+
+    // Scenes are numbered in registration order: that number is the build index.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    std::optional<int> BuildIndexOf(std::string_view name) const;
+    std::size_t SceneCount() const { return m_scenes.size(); }
+    const SceneInfo& ActiveScene() const { return m_activeScene; }
+    // Takes effect at the end of the frame; of several requests in one frame the last wins.
+    // Returns false, with an error line, for a scene that was never registered.
+    bool LoadScene(std::string_view name);
+    bool IsSceneLoadPending() const { return m_pendingLoad.has_value(); }
+    // Carries out a pending load now (used once at start-up, before the first frame).
+    void ProcessPendingLoad();
+    int AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(int token);
+
+    // Objects.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Copies a template (or any object) with its subtree under parent, or as a root; the copy keeps
+    // the original's local placement. Components of the copy wake at once when active.
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Destruction takes effect at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // The object's root survives scene loads.
+    void MarkPersistent(SceneObject& object);
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_roots; }
+    // The first root with the name, or a path below it.
+    SceneObject* Find(std::string_view path) const;
+    // First component that is a T in hierarchy order over all roots.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (const auto& root : m_roots)
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    // One frame: pending starts, updates, deferred destroys, pending scene load.
+    void Tick(float dt);
+    std::uint64_t FrameCount() const { return m_frameCount; }
+    // Asks the program to end after the current frame.
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+    float Time() const { return m_time; }
+    float DeltaTime() const { return m_deltaTime; }
+
+    // Hooks of the object and component lifecycle (used by SceneObject).
+    void OnAttached(SceneObject& root);
+    void OnComponentAdded(Component& component);
+    void OnActivationChanged(SceneObject& object, bool nowActive);
+    void OnComponentEnabledChanged(Component& component);
+    bool IsBuildingScene() const { return m_buildingScene; }
+    // Takes a root out of the root list (to re-parent it).
+    std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& root);
+    void AdoptRoot(std::unique_ptr<SceneObject> root);
+
+private:
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct ListenerEntry {
+        int token;
+        SceneLoadedListener listener;
+    };
+
+    void AwakenSubtree(SceneObject& object);
+    void Awaken(Component& component);
+    void SetEnabledState(Component& component, bool enabled);
+    void RunPendingStarts();
+    void UpdateSubtree(SceneObject& object, float dt);
+    void FlushDestroys();
+    void DeleteObject(SceneObject& object);
+    void CallDestroyHooks(SceneObject& object);
+    void ForgetComponent(Component& component);
+    void LoadNow(int buildIndex);
+    // Runs one lifecycle call; an exception is reported and the frame goes on.
+    template <class F>
+    void Guarded(Component& component, const char* step, F&& call);
+
+    Log& m_log;
+    TextResources& m_resources;
+    std::vector<SceneEntry> m_scenes;
+    SceneInfo m_activeScene;
+    std::optional<int> m_pendingLoad;
+    std::vector<ListenerEntry> m_listeners;
+    int m_nextListenerToken = 1;
+    bool m_buildingScene = false;
+    bool m_quitRequested = false;
+
+    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    std::vector<Component*> m_pendingStarts;
+    std::vector<SceneObject*> m_destroyObjects;
+    std::vector<Component*> m_destroyComponents;
+
+    std::uint64_t m_frameCount = 0;
+    float m_time = 0.0f;
+    float m_deltaTime = 0.0f;
+};
+
+}  // namespace Platform

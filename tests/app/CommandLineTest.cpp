@@ -1,0 +1,45 @@
+// Parsing the program's options.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Glimora::App::CommandLine;
+using Glimora::App::CommandLineError;
+using Glimora::App::ParseCommandLine;
+
+TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
+    const auto parsed = ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir=/tmp/d", "--assets", "a", "--settings=s.json"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    const auto& c = std::get<CommandLine>(parsed);
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.frames, 120u);
+    EXPECT_EQ(c.dataDir, "/tmp/d");
+    EXPECT_EQ(c.assetsDir, "a");
+    EXPECT_EQ(c.settingsFile, "s.json");
+    EXPECT_FALSE(c.help);
+}
+
+TEST(CommandLineTest, RejectsBadInputWithOneLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"game.txt"}, "unknown option 'game.txt' (see --help)"},
+        {{"--frames"}, "option --frames needs a value N"},
+        {{"--frames", "12x"}, "option --frames needs a whole number of frames, not '12x'"},
+        {{"--frames=-1"}, "option --frames needs a whole number of frames, not '-1'"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--data-dir="}, "option --data-dir needs a non-empty path"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.args[0];
+        EXPECT_EQ(std::get<CommandLineError>(parsed).message, c.message);
+    }
+}
+
+}  // namespace
