@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Log.h"
+#include "platform/files/Storage.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 
@@ -26,7 +27,8 @@ void BM_UpdateSceneFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     Platform::Log log;
     Platform::TextResources resources;
-    Platform::World world(log, resources);
+    Platform::Storage storage("/nonexistent");  // this benchmark saves nothing
+    Platform::World world(log, resources, storage);
     BuildScene(world, objects);
     world.Tick(1.0f / 60.0f);  // starts everything
     for (auto _ : state) world.Tick(1.0f / 60.0f);

@@ -43,7 +43,8 @@ Application::Application(CommandLine options) : m_options(std::move(options)) {
     if (m_options.settingsFile) m_settings.ApplyFile(*m_options.settingsFile, m_log);
     m_dataDir = Platform::ResolveDataDirectory(m_options.dataDir);
     m_resources.AddRoot(m_assetsDir / "text");
-    m_world = std::make_unique<Platform::World>(m_log, m_resources);
+    m_storage = std::make_unique<Platform::Storage>(m_dataDir);
+    m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
 }
 
 Application::~Application() {
@@ -65,9 +66,9 @@ int Application::Run() {
     const auto previousTerm = std::signal(SIGTERM, OnStopSignal);
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
-    RegisterScenes(*m_world);
+    RegisterScenes(*m_world, m_settings);
     m_world->LoadScene(kFirstScene);
-    m_world->ProcessPendingLoad();
+    m_world->ProcessPendingLoad();  // the engine and its systems come to life here
 
     std::uint64_t frames = 0;
     while ((!m_options.frames || frames < *m_options.frames) && !m_world->QuitRequested() && g_stopSignal == 0) {
@@ -78,7 +79,7 @@ int Application::Run() {
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     m_log.Info("stopped after " + std::to_string(frames) + " frames");
-    return 0;
+    return m_world->ExitCode();
 }
 
 }  // namespace Glimora::App

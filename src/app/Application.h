@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
+#include "platform/files/Storage.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 
@@ -32,6 +33,7 @@ private:
     std::filesystem::path m_assetsDir;
     std::filesystem::path m_dataDir;
     Platform::TextResources m_resources;
+    std::unique_ptr<Platform::Storage> m_storage;
     std::unique_ptr<Platform::World> m_world;
 };
 

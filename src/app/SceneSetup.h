@@ -1,11 +1,13 @@
 // The scene data of the game: which scenes exist, in build order, and what each one holds.
 #pragma once
 
+#include "platform/config/Settings.h"
 #include "platform/scene/World.h"
 
 namespace Glimora::App {
 
-void RegisterScenes(Platform::World& world);
+// Scene data that comes from the settings is read here, once.
+void RegisterScenes(Platform::World& world, const Platform::Settings& settings);
 
 // The scene the program opens with.
 inline constexpr const char* kFirstScene = "Menu";

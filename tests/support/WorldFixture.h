@@ -3,22 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/files/Storage.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 
 namespace TestSupport {
+
+// A fresh directory for one test, removed with everything in it afterwards.
+struct TempDirectory {
+    std::filesystem::path path;
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+};
 
 class WorldFixture : public ::testing::Test {
 protected:
     Platform::Log log;
     Platform::MemoryLogSink sink{log};
     Platform::TextResources resources;
-    std::unique_ptr<Platform::World> world = std::make_unique<Platform::World>(log, resources);
+    TempDirectory dataDir;
+    Platform::Storage storage{dataDir.path};
+    std::unique_ptr<Platform::World> world = std::make_unique<Platform::World>(log, resources, storage);
 
     std::vector<std::string> Errors() const { return sink.Lines(Platform::LogLevel::Error); }
     void Frames(int count, float dt = 1.0f / 60.0f) {

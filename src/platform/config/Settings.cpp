@@ -125,4 +125,13 @@ std::string Settings::GetString(std::string_view path, const std::string& fallba
     return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
+std::vector<std::string> Settings::GetStringList(std::string_view path) const {
+    std::vector<std::string> list;
+    const Json* v = Find(path);
+    if (v == nullptr || !v->is_array()) return list;
+    for (const auto& entry : *v)
+        if (entry.is_string()) list.push_back(entry.get<std::string>());
+    return list;
+}
+
 }  // namespace Platform

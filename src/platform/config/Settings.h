@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,8 @@ public:
     long long GetInt(std::string_view path, long long fallback) const;
     bool GetBool(std::string_view path, bool fallback) const;
     std::string GetString(std::string_view path, const std::string& fallback) const;
+    // The texts of a list; entries that are not texts are left out.
+    std::vector<std::string> GetStringList(std::string_view path) const;
 
     const Json& Values() const { return m_values; }
 

@@ -14,7 +14,8 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CloneMap& map
 
 }  // namespace
 
-World::World(Log& log, TextResources& resources) : m_log(log), m_resources(resources) {}
+World::World(Log& log, TextResources& resources, Storage& storage)
+    : m_log(log), m_resources(resources), m_storage(storage) {}
 
 World::~World() {
     // Tear down in hierarchy order with the usual destroy hooks, persistent objects included.

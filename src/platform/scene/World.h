@@ -17,6 +17,7 @@
 namespace Platform {
 
 class TextResources;
+class Storage;
 
 struct SceneInfo {
     std::string name;
@@ -37,13 +38,14 @@ using ObjectTemplate = std::shared_ptr<const SceneObject>;
 
 class World {
 public:
-    World(Log& log, TextResources& resources);
+    World(Log& log, TextResources& resources, Storage& storage);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     Log& GetLog() const { return m_log; }
     TextResources& Resources() const { return m_resources; }
+    Storage& GetStorage() const { return m_storage; }
 
     // Scenes are numbered in registration order: that number is the build index.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -83,9 +85,14 @@ public:
     // One frame: pending starts, updates, deferred destroys, pending scene load.
     void Tick(float dt);
     std::uint64_t FrameCount() const { return m_frameCount; }
-    // Asks the program to end after the current frame.
-    void RequestQuit() { m_quitRequested = true; }
+    // Asks the program to end after the current frame, with the given exit code; the first
+    // failure's code is kept.
+    void RequestQuit(int exitCode = 0) {
+        if (!m_quitRequested || m_exitCode == 0) m_exitCode = exitCode;
+        m_quitRequested = true;
+    }
     bool QuitRequested() const { return m_quitRequested; }
+    int ExitCode() const { return m_exitCode; }
     float Time() const { return m_time; }
     float DeltaTime() const { return m_deltaTime; }
 
@@ -125,6 +132,7 @@ private:
 
     Log& m_log;
     TextResources& m_resources;
+    Storage& m_storage;
     std::vector<SceneEntry> m_scenes;
     SceneInfo m_activeScene;
     std::optional<int> m_pendingLoad;
@@ -132,6 +140,7 @@ private:
     int m_nextListenerToken = 1;
     bool m_buildingScene = false;
     bool m_quitRequested = false;
+    int m_exitCode = 0;
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Component*> m_pendingStarts;

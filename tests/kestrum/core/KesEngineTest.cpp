@@ -127,7 +127,7 @@ TEST_F(KesEngineTest, LookUpsReturnTheFirstMatchOrNone) {
 
     world.reset();  // a new run
     EXPECT_EQ(KesEngine::Instance(), nullptr);
-    world = std::make_unique<Platform::World>(log, resources);
+    world = std::make_unique<Platform::World>(log, resources, storage);
     AddSystemTemplate("first");
     AddSystemTemplate("second");
     RegisterScenes();

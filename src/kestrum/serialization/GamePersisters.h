@@ -1,0 +1,44 @@
+// The system that owns the persisters: it loads every saved record while the engine is created,
+// before any system starts, and saves or resets them all on request.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kestrum/core/ISystem.h"
+#include "kestrum/serialization/IPersister.h"
+#include "kestrum/serialization/JsonDataSerializer.h"
+#include "platform/scene/Component.h"
+
+namespace Kestrum::Serialization {
+
+class GamePersisters : public Platform::ComponentOf<GamePersisters>, public Core::ISystem {
+public:
+    GamePersisters() = default;
+    // A copy finds its own persisters when it is initialised.
+    GamePersisters(const GamePersisters& other) : ComponentOf(other), ISystem(other) {}
+
+    void InitSystem() override;
+    void StartSystem(Core::KesEngine&) override {}
+    void UpdateSystem(float) override {}
+    void OnChangeScene(int) override {}
+
+    // The first persister that is a T, or nullptr.
+    template <class T>
+    T* GetPersister() const {
+        for (IPersister<>* persister : m_persisters)
+            if (auto* t = dynamic_cast<T*>(persister)) return t;
+        return nullptr;
+    }
+    void SaveAll();
+    void ResetPersisters();
+
+    const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
+    IDataSerializer& Serializer() { return *m_serializer; }
+
+private:
+    std::unique_ptr<IDataSerializer> m_serializer;
+    std::vector<IPersister<>*> m_persisters;
+};
+
+}  // namespace Kestrum::Serialization

@@ -1,0 +1,78 @@
+// The player's progress: loaded from the save file (or created from the level content) at
+// start-up, brought in line with changed content, navigated and saved.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/serialization/IPersister.h"
+#include "kestrum/word/assembling/core/ContentData.h"
+#include "kestrum/word/assembling/core/ProgressData.h"
+#include "platform/scene/Component.h"
+
+namespace Kestrum::Word::Assembling {
+
+class WAPersister : public Platform::ComponentOf<WAPersister>, public Serialization::IPersister<GameProgressData> {
+public:
+    // The save file in the app's persistent data directory.
+    std::filesystem::path GetPath() const;
+
+    void Save(Serialization::IDataSerializer& serializer) override;
+    void Reset(Serialization::IDataSerializer& serializer) override;
+    void Init(Serialization::IDataSerializer& serializer) override;
+    void StartPersister(Serialization::GamePersisters&) override {}
+
+    // The progress in memory; none of these saves.
+    int Coins() const { return m_progress.Coins; }
+    void SetCoins(int coins) { m_progress.Coins = coins; }
+    int StageIdx() const { return m_progress.CurStage; }
+    void SetStageIdx(int index) { m_progress.CurStage = index; }
+    int LevelIdx() const { return m_progress.CurLevel; }
+    void SetLevelIdx(int index) { m_progress.CurLevel = index; }
+    int SubLevelIdx() const { return m_progress.CurSubLevel; }
+    void SetSubLevelIdx(int index) { m_progress.CurSubLevel = index; }
+    bool IsSfxOn() const { return m_progress.IsSfxOn; }
+    void SetIsSfxOn(bool on) { m_progress.IsSfxOn = on; }
+    bool IsBgmOn() const { return m_progress.IsBgmOn; }
+    void SetIsBgmOn(bool on) { m_progress.IsBgmOn = on; }
+    const std::vector<StageProgressData>& Stages() const { return m_progress.Stages; }
+    std::vector<StageProgressData>& Stages() { return m_progress.Stages; }
+    StageProgressData& Stage() { return m_progress.Stages[Index(m_progress.CurStage)]; }
+    LevelProgressData& Level() { return Stage().Levels[Index(m_progress.CurLevel)]; }
+    SubLevelProgressData& SubLevel() { return Level().SubLevels[Index(m_progress.CurSubLevel)]; }
+    const GameProgressData& Progress() const { return m_progress; }
+    const std::string& SelectedScreenMenu() const { return m_selectedScreenMenu; }
+    void SetSelectedScreenMenu(std::string screenId) { m_selectedScreenMenu = std::move(screenId); }
+
+    // Unlocks the puzzle after the current one; the current indices stay.
+    void UnlockNext();
+    // Makes the next puzzle current; false, with nothing changed, after the very last puzzle.
+    bool SetNextLevel();
+    bool IsLastStage() const;
+    // The current puzzle is the last of its stage.
+    bool IsLastLevel() const;
+
+    // Scene data.
+    std::string m_path = "stagedata";  // the text resource of the level content
+    // Where older versions of the app kept their data; searched on Android only, when there is
+    // no save file yet.
+    std::vector<std::string> m_legacyDataDirectories;
+
+private:
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    // The level content; none, with an error line and a request to end the program, when the
+    // resource is missing or unreadable.
+    std::optional<StagesData> LoadContent() const;
+    // Brings loaded progress in line with the content; true when anything changed.
+    bool Reconcile(const StagesData& content);
+    bool ReconcileShape(const StagesData& content);
+    void UnlockUpToDebugStage();
+
+    GameProgressData m_progress;
+    std::string m_selectedScreenMenu;
+};
+
+}  // namespace Kestrum::Word::Assembling

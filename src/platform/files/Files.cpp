@@ -1,0 +1,159 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace Platform::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+template <class Container>
+std::optional<Container> ReadAll(const fs::path& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot open", path));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        SetError(error, path.string() + " is not a file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    Container data;
+    data.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == data.size()) data.resize(data.size() + 4096);  // the file may have grown
+        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            SetError(error, ErrnoText("cannot read", path));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    data.resize(filled);
+    return data;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool FlushDirectory(const fs::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool WriteAtomically(const fs::path& path, const char* data, std::size_t size, std::string* error) {
+    const fs::path directory = path.parent_path();
+    std::error_code ec;
+    if (!directory.empty()) fs::create_directories(directory, ec);
+
+    // A name of our own in the same directory, so the rename never crosses file systems.
+    std::random_device entropy;
+    const fs::path temporary =
+        path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(entropy() & 0xFFFFFF);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot create", temporary));
+        return false;
+    }
+    if (!WriteAll(fd, data, size) || ::fsync(fd) != 0) {
+        SetError(error, ErrnoText("cannot write", temporary));
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        SetError(error, ErrnoText("cannot write", temporary));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        SetError(error, ErrnoText("cannot replace", path));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Without this the rename itself may not survive a power cut.
+    FlushDirectory(directory);
+    return true;
+}
+
+}  // namespace
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> ReadText(const fs::path& path, std::string* error) {
+    return ReadAll<std::string>(path, error);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string* error) {
+    return ReadAll<std::vector<std::uint8_t>>(path, error);
+}
+
+bool WriteText(const fs::path& path, std::string_view text, std::string* error) {
+    return WriteAtomically(path, text.data(), text.size(), error);
+}
+
+bool WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+}
+
+bool Delete(const fs::path& path) {
+    if (!Exists(path)) return true;
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !Exists(path);
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path, std::string_view stamp, std::string* error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path target = path.string() + "." + std::string(stamp) +
+                          (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + ".corrupt";
+        std::error_code ec;
+        if (fs::exists(target, ec)) continue;
+        if (::rename(path.c_str(), target.c_str()) != 0) {
+            SetError(error, ErrnoText("cannot move aside", path));
+            return std::nullopt;
+        }
+        FlushDirectory(path.parent_path());
+        return target;
+    }
+    SetError(error, "no free name to move " + path.string() + " aside");
+    return std::nullopt;
+}
+
+}  // namespace Platform::Files

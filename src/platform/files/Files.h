@@ -1,0 +1,33 @@
+// File access for what the app keeps: every write replaces its file atomically, so a crash or a
+// power cut during a save leaves either the old file or the new one, never a torn one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Files {
+
+// A file, not a directory.
+bool Exists(const std::filesystem::path& path);
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Writes to a temporary file in the same directory, flushes it to the disk, renames it over the
+// target and flushes the directory. Creates missing parent directories. False with the reason in
+// error when anything fails; the old file is then untouched.
+bool WriteText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                std::string* error = nullptr);
+
+// Deletes the file if there is one; true when no file is left.
+bool Delete(const std::filesystem::path& path);
+
+// Moves the file aside to a free name "<name>.<stamp>.corrupt" next to it and returns that path.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view stamp,
+                                               std::string* error = nullptr);
+
+}  // namespace Platform::Files

@@ -1,0 +1,98 @@
+// The persisters' system and the JSON serializer behind it.
+#include <gtest/gtest.h>
+
+#include "kestrum/serialization/GamePersisters.h"
+#include "platform/files/Files.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using Kestrum::Serialization::GamePersisters;
+using Kestrum::Serialization::IDataSerializer;
+using Kestrum::Serialization::IPersister;
+using Journal = std::vector<std::string>;
+
+struct Record {
+    int A = 0;
+    bool B = false;
+    bool operator==(const Record&) const = default;
+};
+constexpr auto JsonFields(const Record*) {
+    return std::tuple{Platform::JsonField("A", &Record::A), Platform::JsonField("B", &Record::B)};
+}
+
+class JournalPersister : public Platform::ComponentOf<JournalPersister>, public IPersister<Record> {
+public:
+    JournalPersister(std::string name_, std::shared_ptr<Journal> journal_)
+        : name(std::move(name_)), journal(std::move(journal_)) {}
+    void Save(IDataSerializer&) override { journal->push_back(name + ".Save"); }
+    void Reset(IDataSerializer&) override { journal->push_back(name + ".Reset"); }
+    void Init(IDataSerializer&) override { journal->push_back(name + ".Init"); }
+    void StartPersister(GamePersisters& persisters) override {
+        journal->push_back(name + ".Start");
+        owner = &persisters;
+    }
+    std::string name;
+    std::shared_ptr<Journal> journal;
+    GamePersisters* owner = nullptr;
+};
+
+class GamePersistersTest : public TestSupport::WorldFixture {
+protected:
+    std::shared_ptr<Journal> journal = TestSupport::NewJournal();
+};
+
+TEST_F(GamePersistersTest, FindsPersistersBelowItInHierarchyOrderAndInitialisesAllBeforeStarting) {
+    Platform::SceneObject& root = world->CreateObject("GamePersisters");
+    auto& system = root.AddComponent<GamePersisters>();
+    Platform::SceneObject& hidden = root.CreateChild("Hidden");
+    hidden.AddComponent<JournalPersister>("progress", journal);
+    hidden.SetActive(false);
+    root.CreateChild("Rate").AddComponent<JournalPersister>("rate", journal);
+
+    system.InitSystem();
+    EXPECT_EQ(*journal, (Journal{"progress.Init", "rate.Init", "progress.Start", "rate.Start"}));
+    EXPECT_EQ(hidden.GetComponent<JournalPersister>()->owner, &system);
+    EXPECT_EQ(system.GetPersister<JournalPersister>()->name, "progress");
+
+    journal->clear();
+    system.SaveAll();
+    system.ResetPersisters();
+    EXPECT_EQ(*journal, (Journal{"progress.Save", "rate.Save", "progress.Reset", "rate.Reset"}));
+}
+
+TEST_F(GamePersistersTest, SerializerSavesLoadsAndDeletes) {
+    Kestrum::Serialization::JsonDataSerializer serializer(log);
+    const auto path = dataDir.path / "record.txt";
+    EXPECT_EQ(serializer.Load<Record>(path), std::nullopt);
+    ASSERT_TRUE(serializer.Save(Record{1, true}, path, false));
+    EXPECT_EQ(Platform::Files::ReadText(path), R"({"A":1,"B":true})");
+    EXPECT_EQ(serializer.Load<Record>(path), (Record{1, true}));
+    EXPECT_TRUE(serializer.Exists(path));
+    serializer.Delete(path);
+    serializer.Delete(path);
+    EXPECT_FALSE(serializer.Exists(path));
+    std::filesystem::create_directory(dataDir.path / "folder");
+    EXPECT_EQ(serializer.Load<Record>(dataDir.path / "folder"), std::nullopt);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(GamePersistersTest, DamagedFileIsKeptAsideWithOneErrorAndCountsAsMissing) {
+    Kestrum::Serialization::JsonDataSerializer serializer(log);
+    const auto path = dataDir.path / "record.txt";
+    for (const std::string text : {"", "{\"A\":1,\"B\":tr", "[]", "\x00\x01garbage"}) {
+        sink.Clear();
+        ASSERT_TRUE(Platform::Files::WriteText(path, text));
+        EXPECT_EQ(serializer.Load<Record>(path), std::nullopt);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find(path.string()), std::string::npos);
+        EXPECT_NE(Errors()[0].find(".corrupt"), std::string::npos);
+        EXPECT_FALSE(serializer.Exists(path)) << "moved, so a fresh save cannot replace it";
+    }
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
+        kept += entry.path().extension() == ".corrupt";
+    EXPECT_EQ(kept, 4);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The progress store: first run, loading and reconciling with changed content, navigation.
+#include <gtest/gtest.h>
+
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
+#include "platform/files/Files.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Kestrum::Word::Assembling;
+using Platform::LogLevel;
+
+// new_york: level "One" with sub-levels [art rat] and [top pot], level "Two" with [tea];
+// hawaii: level "Three" with [sun].
+StagesData SmallContent() {
+    return StagesData({
+        StageData(StaticStageData({"new_york", "New York"}, false),
+                  {LevelData({"one", "One"}, {SubLevelData({"art", "rat"}), SubLevelData({"top", "pot"})}),
+                   LevelData({"two", "Two"}, {SubLevelData({"tea"})})}),
+        StageData(StaticStageData({"hawaii", "Hawaii"}, false), {LevelData({"three", "Three"}, {SubLevelData({"sun"})})}),
+    });
+}
+
+class WAPersisterTest : public TestSupport::WorldFixture {
+protected:
+    TestSupport::TempDirectory assets;
+    Kestrum::Serialization::GamePersisters* system = nullptr;
+    WAPersister* persister = nullptr;
+
+    void SetUp() override {
+        resources.AddRoot(assets.path);
+        WriteContent(SmallContent());
+    }
+    void WriteContent(const StagesData& content) {
+        ASSERT_TRUE(Platform::Files::WriteText(assets.path / "stagedata.json", Platform::ToJson(content, true)));
+    }
+    std::filesystem::path SavePath() const { return dataDir.path / "wadata.txt"; }
+    void WriteSave(const GameProgressData& progress, bool pretty = false) {
+        ASSERT_TRUE(Platform::Files::WriteText(SavePath(), Platform::ToJson(progress, pretty)));
+    }
+    std::string SaveText() const { return Platform::Files::ReadText(SavePath()).value_or("<none>"); }
+    // Starts the progress store as the engine does: a system with the persister below it.
+    WAPersister& Start() {
+        Platform::SceneObject& root = world->CreateObject("GamePersisters");
+        system = &root.AddComponent<Kestrum::Serialization::GamePersisters>();
+        persister = &root.CreateChild("WAPersister").AddComponent<WAPersister>();
+        system->InitSystem();
+        return *persister;
+    }
+    std::vector<std::string> Infos() const { return sink.Lines(LogLevel::Info); }
+};
+
+TEST_F(WAPersisterTest, FirstRunSavesFreshProgressAndUnlocksTheFirstPuzzle) {
+    WAPersister& p = Start();
+    EXPECT_EQ(SaveText(),
+              R"({"Coins":0,"CurStage":0,"CurLevel":0,"CurSubLevel":-1,"IsSfxOn":true,"IsBgmOn":true,"Stages":[)"
+              R"({"StaticData":{"Identity":{"Id":"new_york","Name":"New York"},"IsMiniGame":false},"Levels":[)"
+              R"({"Identity":{"Id":"one","Name":"One"},"SubLevels":[)"
+              R"({"Words":[{"Word":"art","Revealed":[]},{"Word":"rat","Revealed":[]}],"HasUnlocked":false,)"
+              R"("HasComplete":false,"ExtraWords":{"Words":[],"Redeemed":[]}},)"
+              R"({"Words":[{"Word":"top","Revealed":[]},{"Word":"pot","Revealed":[]}],"HasUnlocked":false,)"
+              R"("HasComplete":false,"ExtraWords":{"Words":[],"Redeemed":[]}}],"HasUnlocked":false},)"
+              R"({"Identity":{"Id":"two","Name":"Two"},"SubLevels":[)"
+              R"({"Words":[{"Word":"tea","Revealed":[]}],"HasUnlocked":false,"HasComplete":false,)"
+              R"("ExtraWords":{"Words":[],"Redeemed":[]}}],"HasUnlocked":false}]},)"
+              R"({"StaticData":{"Identity":{"Id":"hawaii","Name":"Hawaii"},"IsMiniGame":false},"Levels":[)"
+              R"({"Identity":{"Id":"three","Name":"Three"},"SubLevels":[)"
+              R"({"Words":[{"Word":"sun","Revealed":[]}],"HasUnlocked":false,"HasComplete":false,)"
+              R"("ExtraWords":{"Words":[],"Redeemed":[]}}],"HasUnlocked":false}]}]})");
+    EXPECT_EQ(Infos(), (std::vector<std::string>{"data doesnt exist, create new"}));
+    EXPECT_EQ(p.SubLevelIdx(), -1);
+    EXPECT_EQ(p.Coins(), 0);
+    EXPECT_TRUE(p.IsSfxOn() && p.IsBgmOn());
+    EXPECT_TRUE(p.Stages()[0].Levels[0].HasUnlocked && p.Stages()[0].Levels[0].SubLevels[0].HasUnlocked);
+    EXPECT_FALSE(p.Stages()[0].Levels[0].SubLevels[1].HasUnlocked);
+    EXPECT_FALSE(p.Stages()[0].Levels[1].HasUnlocked || p.Stages()[1].Levels[0].HasUnlocked);
+    EXPECT_EQ(p.SelectedScreenMenu(), "main");
+}
+
+TEST_F(WAPersisterTest, SavedProgressComesBackEqualAndIsNotRewritten) {
+    GameProgressData saved(SmallContent());
+    saved.Coins = 130;
+    saved.CurStage = 0;
+    saved.CurLevel = 1;
+    saved.CurSubLevel = 0;
+    saved.IsBgmOn = false;
+    saved.Stages[0].Levels[0].SubLevels[0].Words[1].Revealed = {2, 0};
+    saved.Stages[0].Levels[0].SubLevels[0].ExtraWords.AddNewWord("tar");
+    WriteSave(saved, true);
+    const std::string before = SaveText();
+
+    WAPersister& p = Start();
+    EXPECT_EQ(p.Progress(), saved);
+    EXPECT_EQ(SaveText(), before) << "nothing changed, nothing saved";
+    EXPECT_TRUE(sink.Entries().empty());
+    EXPECT_EQ(p.SubLevel().Words[0].Word, "tea");
+
+    p.SetCoins(7);
+    system->SaveAll();
+    EXPECT_EQ(Platform::FromJson<GameProgressData>(SaveText())->Coins, 7);
+}
+
+TEST_F(WAPersisterTest, ChangedContentIsTakenOverWithOneLinePerChange) {
+    GameProgressData saved(SmallContent());
+    saved.CurSubLevel = 0;
+    auto& first = saved.Stages[0].Levels[0].SubLevels[0];
+    first.Words[1].Revealed = {0, 1};
+    first.HasComplete = true;
+    saved.Stages[0].Levels[0].SubLevels[1].HasComplete = true;
+    saved.Stages[0].Levels[0].SubLevels[1].Words[0].Revealed = {1};
+    WriteSave(saved, true);
+
+    StagesData content = SmallContent();
+    content.Stages[0].StaticData.Identity.Name = "NEW YORK";   // case only: kept as saved
+    content.Stages[1].StaticData.Identity.Name = "Big Island";
+    content.Stages[0].Levels[1].Identity.Name = "Second";
+    content.Stages[0].Levels[0].SubLevels[0].Words[1] = "ant";  // same count: only that word
+    content.Stages[0].Levels[0].SubLevels[1].Words.push_back("opt");  // gained a word
+    WriteContent(content);
+
+    WAPersister& p = Start();
+    EXPECT_EQ(Infos(), (std::vector<std::string>{
+                           "word data is updated because it's different = ant",
+                           "word is updated because of different length = top",
+                           "word is updated because of different length = pot",
+                           "word is updated because of different length = opt",
+                           "level data name is updated = Second",
+                           "stage data name is updated = Big Island",
+                       }));
+    const auto& stage = p.Stages()[0];
+    EXPECT_EQ(stage.StaticData.Identity.Name, "New York");
+    EXPECT_EQ(stage.Levels[0].SubLevels[0].Words[1].Word, "ant");
+    EXPECT_EQ(stage.Levels[0].SubLevels[0].Words[1].Revealed, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(stage.Levels[0].SubLevels[0].HasComplete);
+    const auto& grown = stage.Levels[0].SubLevels[1];
+    EXPECT_EQ(grown.Words, (std::vector<WordData>{WordData("top"), WordData("pot"), WordData("opt")}));
+    EXPECT_TRUE(grown.HasComplete) << "stays complete";
+    EXPECT_EQ(*Platform::FromJson<GameProgressData>(SaveText()), p.Progress()) << "saved at once";
+}
+
+TEST_F(WAPersisterTest, ACaseOnlyDifferenceChangesNothingAndSavesNothing) {
+    WriteSave(GameProgressData(SmallContent()), true);
+    const std::string before = SaveText();
+    StagesData content = SmallContent();
+    content.Stages[0].StaticData.Identity.Name = "new york";
+    content.Stages[0].Levels[0].SubLevels[0].Words[0] = "ART";
+    WriteContent(content);
+    Start();
+    EXPECT_EQ(SaveText(), before);
+    EXPECT_TRUE(Infos().empty());
+}
+
+TEST_F(WAPersisterTest, NavigationAcrossLevelAndStageEnds) {
+    WAPersister& p = Start();
+    struct Step {
+        int stage, level, subLevel;
+        bool next;                // what SetNextLevel returns from here
+        int toStage, toLevel, toSubLevel;
+        int unlockStage, unlockLevel, unlockSubLevel;  // what UnlockNext unlocks from here
+        bool lastLevel, lastStage;
+    };
+    const Step steps[] = {
+        {0, 0, -1, true, 0, 0, 0, 0, 0, 0, false, false},
+        {0, 0, 0, true, 0, 0, 1, 0, 0, 1, false, false},
+        {0, 0, 1, true, 0, 1, 0, 0, 1, 0, false, false},  // last sub-level of a level
+        {0, 1, 0, true, 1, 0, 0, 1, 0, 0, true, false},   // last puzzle of a stage
+        {1, 0, 0, false, 1, 0, 0, 1, 0, 0, true, true},   // the very last puzzle
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.stage) + "/" + std::to_string(s.level) + "/" + std::to_string(s.subLevel));
+        for (auto& stage : p.Stages())
+            for (auto& level : stage.Levels) {
+                level.HasUnlocked = false;
+                for (auto& subLevel : level.SubLevels) subLevel.HasUnlocked = false;
+            }
+        p.SetStageIdx(s.stage);
+        p.SetLevelIdx(s.level);
+        p.SetSubLevelIdx(s.subLevel);
+        if (s.subLevel >= 0) {
+            EXPECT_EQ(p.IsLastLevel(), s.lastLevel);
+            EXPECT_EQ(p.IsLastStage(), s.lastStage);
+        }
+        p.UnlockNext();
+        EXPECT_EQ(p.SubLevelIdx(), s.subLevel) << "unlocking does not move";
+        const auto& level = p.Stages()[s.unlockStage].Levels[s.unlockLevel];
+        EXPECT_TRUE(level.HasUnlocked);
+        EXPECT_TRUE(level.SubLevels[s.unlockSubLevel].HasUnlocked);
+        EXPECT_EQ(p.SetNextLevel(), s.next);
+        EXPECT_EQ(p.StageIdx(), s.toStage);
+        EXPECT_EQ(p.LevelIdx(), s.toLevel);
+        EXPECT_EQ(p.SubLevelIdx(), s.toSubLevel);
+    }
+}
+
+TEST_F(WAPersisterTest, SavedProgressBeyondTheContentIsKeptAndTheCurrentPuzzleMovesInside) {
+    GameProgressData saved(SmallContent());
+    saved.Stages.push_back(saved.Stages[1]);  // a stage the content no longer has
+    saved.Stages[2].StaticData.Identity.Name = "Gone";
+    saved.Stages[0].Levels[0].SubLevels.emplace_back(SubLevelData({"extra"}));
+    saved.CurStage = 2;
+    saved.CurLevel = 4;
+    saved.CurSubLevel = 9;
+    saved.Coins = 55;
+    WriteSave(saved);
+
+    WAPersister& p = Start();
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"saved current puzzle (stage 2, level 4, sub-level 9) is not in "
+                                                  "the level content; it is now stage 1, level 0, sub-level 0"}));
+    ASSERT_EQ(p.Stages().size(), 3u);
+    EXPECT_EQ(p.Stages()[2].StaticData.Identity.Name, "Gone") << "left untouched";
+    EXPECT_EQ(p.Stages()[0].Levels[0].SubLevels.size(), 3u);
+    EXPECT_EQ(p.SubLevel().Words[0].Word, "sun");
+    EXPECT_EQ(p.Coins(), 55);
+}
+
+TEST_F(WAPersisterTest, SavedProgressWithoutAnyUsablePuzzleStartsTheTreeAfresh) {
+    WriteSave(GameProgressData(SmallContent()));
+    ASSERT_TRUE(Platform::Files::WriteText(SavePath(), R"({"Coins":42,"IsSfxOn":false,"Stages":"lost","Extra":1})"));
+    WAPersister& p = Start();
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(p.Stages().size(), 2u);
+    EXPECT_EQ(p.Coins(), 42);
+    EXPECT_FALSE(p.IsSfxOn());
+    EXPECT_TRUE(p.Stages()[0].Levels[0].SubLevels[0].HasUnlocked);
+}
+
+TEST_F(WAPersisterTest, StrayRevealedPositionsAreDropped) {
+    GameProgressData saved(SmallContent());
+    saved.Stages[0].Levels[0].SubLevels[0].Words[0].Revealed = {0, 7, -1, 0, 2};
+    WriteSave(saved);
+    WAPersister& p = Start();
+    EXPECT_EQ(p.Stages()[0].Levels[0].SubLevels[0].Words[0].Revealed, (std::vector<int>{0, 2}));
+}
+
+TEST_F(WAPersisterTest, ADamagedSaveFileIsKeptAsideAndFreshProgressBegins) {
+    ASSERT_TRUE(Platform::Files::WriteText(SavePath(), R"({"Coins":12,"Stages":[{"Stat)"));
+    WAPersister& p = Start();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find(".corrupt"), std::string::npos);
+    EXPECT_EQ(p.Coins(), 0);
+    EXPECT_EQ(*Platform::FromJson<GameProgressData>(SaveText()), GameProgressData(SmallContent()));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
+        if (entry.path().extension() == ".corrupt") {
+            ++kept;
+            EXPECT_EQ(Platform::Files::ReadText(entry.path()), R"({"Coins":12,"Stages":[{"Stat)");
+        }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(WAPersisterTest, MissingOrBrokenContentEndsTheProgramWithOneError) {
+    const struct {
+        const char* what;
+        std::string text;  // empty: no resource at all
+        std::string error;
+    } cases[] = {
+        {"missing", "", "the level content \"stagedata\" is missing; the game cannot start"},
+        {"broken", "{\"Stages\":[", "the level content \"stagedata\" cannot be read: the text is not valid JSON (the text ends too early at byte 11); the "
+                                    "game cannot start"},
+        {"empty level", R"({"Stages":[{"StaticData":{},"Levels":[{"SubLevels":[]}]}]})",
+         "the level content \"stagedata\" holds a level without sub-levels (stage 0, level 0); the game cannot start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.Clear();
+        world = std::make_unique<Platform::World>(log, resources, storage);
+        std::filesystem::remove(assets.path / "stagedata.json");
+        if (!c.text.empty()) {
+            ASSERT_TRUE(Platform::Files::WriteText(assets.path / "stagedata.json", c.text));
+        }
+        Start();
+        EXPECT_EQ(Errors(), (std::vector<std::string>{c.error}));
+        EXPECT_TRUE(world->QuitRequested());
+        EXPECT_EQ(world->ExitCode(), 1);
+        EXPECT_FALSE(Platform::Files::Exists(SavePath())) << "nothing is written without content";
+    }
+}
+
+}  // namespace

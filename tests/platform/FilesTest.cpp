@@ -1,0 +1,77 @@
+// Files of the data directory: atomic replacement, reads, deletes and moving damaged files aside.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/files/Files.h"
+#include "platform/files/Storage.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Platform::Files;
+
+class FilesTest : public ::testing::Test {
+protected:
+    TestSupport::TempDirectory dir;
+    fs::path Path(const std::string& name) const { return dir.path / name; }
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(FilesTest, WriteReplacesTheWholeFileAndLeavesNothingElse) {
+    ASSERT_TRUE(Files::WriteText(Path("save.txt"), "a much longer first text"));
+    ASSERT_TRUE(Files::WriteText(Path("save.txt"), "short"));
+    EXPECT_EQ(Files::ReadText(Path("save.txt")), "short");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"save.txt"})) << "no temporary file stays behind";
+
+    ASSERT_TRUE(Files::WriteBytes(Path("nested/deeper/image.bin"), {0, 255, 7}));
+    EXPECT_EQ(Files::ReadBytes(Path("nested/deeper/image.bin")), (std::vector<std::uint8_t>{0, 255, 7}));
+    EXPECT_EQ(Files::ReadText(Path("empty.txt")), std::nullopt);
+}
+
+TEST_F(FilesTest, ADirectoryIsNoFile) {
+    fs::create_directory(Path("folder"));
+    EXPECT_FALSE(Files::Exists(Path("folder")));
+    std::string error;
+    EXPECT_EQ(Files::ReadText(Path("folder"), &error), std::nullopt);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(Files::Delete(Path("missing.txt")));
+}
+
+TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesWhatWasThere) {
+    // A directory in the way: the final rename fails, and no temporary file is left.
+    fs::create_directory(Path("target"));
+    std::string error;
+    EXPECT_FALSE(Files::WriteText(Path("target"), "new", &error));
+    EXPECT_NE(error.find("target"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(Path("target")));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"target"}));
+}
+
+TEST_F(FilesTest, MoveAsidePicksAFreeName) {
+    ASSERT_TRUE(Files::WriteText(Path("wadata.txt"), "{broken"));
+    const auto first = Files::MoveAside(Path("wadata.txt"), "20261223T000000Z");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->filename(), "wadata.txt.20261223T000000Z.corrupt");
+    ASSERT_TRUE(Files::WriteText(Path("wadata.txt"), "{again"));
+    const auto second = Files::MoveAside(Path("wadata.txt"), "20261223T000000Z");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->filename(), "wadata.txt.20261223T000000Z-1.corrupt");
+    EXPECT_EQ(Files::ReadText(*first), "{broken");
+    EXPECT_FALSE(Files::Exists(Path("wadata.txt")));
+}
+
+TEST_F(FilesTest, StorageCreatesTheDataDirectoryOnFirstUse) {
+    const Platform::Storage storage(dir.path / "fresh" / "glimora-word");
+    EXPECT_FALSE(fs::exists(storage.DataDirectory()));
+    EXPECT_EQ(storage.PathOf("wadata.txt"), dir.path / "fresh" / "glimora-word" / "wadata.txt");
+    EXPECT_TRUE(fs::is_directory(storage.DataDirectory()));
+}
+
+}  // namespace
