@@ -6,11 +6,24 @@ program="$1"
 assets="$2"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A first run on a fresh data directory saves fresh progress there.
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --headless --frames 120 --assets "$assets" \
-    --data-dir "$(mktemp -d)" >/dev/null 2>"${TMPDIR:-/tmp}/glimora-smoke.$$" \
-  || fail "headless run exited $?: $(cat "${TMPDIR:-/tmp}/glimora-smoke.$$")"
-[ -s "${TMPDIR:-/tmp}/glimora-smoke.$$" ] && fail "headless run wrote to stderr: $(cat "${TMPDIR:-/tmp}/glimora-smoke.$$")"
-rm -f "${TMPDIR:-/tmp}/glimora-smoke.$$"
+    --data-dir "$work/data" >/dev/null 2>"$work/stderr" \
+  || fail "headless run exited $?: $(cat "$work/stderr")"
+[ -s "$work/stderr" ] && fail "headless run wrote to stderr: $(cat "$work/stderr")"
+grep -q '"CurSubLevel":-1' "$work/data/wadata.txt" || fail "no fresh wadata.txt in the data directory"
+
+# Without the level content the game cannot start: one error line naming it, and a failing exit.
+mkdir -p "$work/bare/text"
+cp "$assets/settings.json" "$work/bare/"
+"$program" --headless --frames 5 --assets "$work/bare" --data-dir "$work/data2" >/dev/null 2>"$work/stderr"
+code=$?
+[ "$code" -ne 0 ] || fail "a run without level content exited 0"
+grep -q 'stagedata' "$work/stderr" || fail "the error does not name the level content: $(cat "$work/stderr")"
+[ "$(wc -l < "$work/stderr")" -eq 1 ] || fail "more than one line on stderr: $(cat "$work/stderr")"
 
 for bad in --bogus "--frames" "--frames=ten"; do
   err="$("$program" $bad 2>&1 >/dev/null)"
