@@ -15,17 +15,20 @@ namespace {
 using namespace Kestrum::Word::Assembling;
 namespace fs = std::filesystem;
 
+// Every stage identifier that has a theme, and six words the wheel "pointed" forms.
+const char* const kStageIds[] = {"new_york", "los_angeles", "mini_new_york", "florida", "hawaii",
+                                 "san_fransisco", "mini_los_angeles", "chicago", "dc", "orange",
+                                 "san_diego", "mini_florida", "pennsylvania", "georgia", "colorado",
+                                 "las_vegas", "seattle", "mass", "tourist_spots"};
+const char* const kWords[] = {"dent", "note", "pond", "tone", "point", "pointed"};
+
 StagesData FullContent() {
     StagesData content;
-    for (int s = 0; s < 19; ++s) {
-        StageData stage(StaticStageData({"stage_" + std::to_string(s), "Stage " + std::to_string(s)}, false), {});
+    for (const char* id : kStageIds) {
+        StageData stage(StaticStageData({id, std::string("Stage ") + id}, false), {});
         for (int l = 0; l < 6; ++l) {
             LevelData level({"level_" + std::to_string(l), "Level " + std::to_string(l)}, {});
-            for (int k = 0; k < 10; ++k) {
-                SubLevelData subLevel;
-                for (int w = 0; w < 6; ++w) subLevel.Words.push_back(std::string("word").substr(0, 3 + w % 2) + "xyz"[w % 3]);
-                level.SubLevels.push_back(subLevel);
-            }
+            for (int k = 0; k < 10; ++k) level.SubLevels.emplace_back(std::vector<std::string>(std::begin(kWords), std::end(kWords)));
             stage.Levels.push_back(level);
         }
         content.Stages.push_back(stage);
@@ -119,6 +122,9 @@ struct ProgressWorld {
     ProgressWorld() {
         const StagesData content = FullContent();
         Platform::Files::WriteText(root / "assets" / "stagedata.json", Platform::ToJson(content, false));
+        std::string dictionary;
+        for (const char* word : kWords) dictionary += std::string(word) + "\n";
+        Platform::Files::WriteText(root / "assets" / "dictionary_en.txt", dictionary);
         Platform::Files::WriteText(storage.PathOf("wadata.txt"), Platform::ToJson(FullProgress(content), false));
         Platform::SceneObject& object = world.CreateObject("GamePersisters");
         system = &object.AddComponent<Kestrum::Serialization::GamePersisters>();
@@ -140,10 +146,13 @@ void BM_SaveProgress(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
 
-// A start-up load: read and parse the save file, read and parse the level content, reconcile.
+// A start-up load: read and parse the save file, read, parse and check the level content (the
+// dictionary is tiny here; the shipped one adds its build time, see the dictionary benchmarks),
+// reconcile.
 void BM_LoadProgress(benchmark::State& state) {
     ProgressWorld w;
     for (auto _ : state) w.persister->Init(w.system->Serializer());
+    if (w.world.QuitRequested()) state.SkipWithError("the benchmark's content was refused");
 }
 BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMicrosecond);
 

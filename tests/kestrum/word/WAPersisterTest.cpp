@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         resources.AddRoot(assets.path);
         WriteContent(SmallContent());
+        ASSERT_TRUE(Platform::Files::WriteText(assets.path / "dictionary_en.txt",
+                                               "art\nrat\ntar\ntop\npot\nopt\ntea\nsun\nART\nRAT\n"));
     }
     void WriteContent(const StagesData& content) {
         ASSERT_TRUE(Platform::Files::WriteText(assets.path / "stagedata.json", Platform::ToJson(content, true)));
@@ -115,13 +117,13 @@ TEST_F(WAPersisterTest, ChangedContentIsTakenOverWithOneLinePerChange) {
     content.Stages[0].StaticData.Identity.Name = "NEW YORK";   // case only: kept as saved
     content.Stages[1].StaticData.Identity.Name = "Big Island";
     content.Stages[0].Levels[1].Identity.Name = "Second";
-    content.Stages[0].Levels[0].SubLevels[0].Words[1] = "ant";  // same count: only that word
+    content.Stages[0].Levels[0].SubLevels[0].Words[1] = "tar";  // same count: only that word
     content.Stages[0].Levels[0].SubLevels[1].Words.push_back("opt");  // gained a word
     WriteContent(content);
 
     WAPersister& p = Start();
     EXPECT_EQ(Infos(), (std::vector<std::string>{
-                           "word data is updated because it's different = ant",
+                           "word data is updated because it's different = tar",
                            "word is updated because of different length = top",
                            "word is updated because of different length = pot",
                            "word is updated because of different length = opt",
@@ -130,7 +132,7 @@ TEST_F(WAPersisterTest, ChangedContentIsTakenOverWithOneLinePerChange) {
                        }));
     const auto& stage = p.Stages()[0];
     EXPECT_EQ(stage.StaticData.Identity.Name, "New York");
-    EXPECT_EQ(stage.Levels[0].SubLevels[0].Words[1].Word, "ant");
+    EXPECT_EQ(stage.Levels[0].SubLevels[0].Words[1].Word, "tar");
     EXPECT_EQ(stage.Levels[0].SubLevels[0].Words[1].Revealed, (std::vector<int>{0, 1}));
     EXPECT_TRUE(stage.Levels[0].SubLevels[0].HasComplete);
     const auto& grown = stage.Levels[0].SubLevels[1];
@@ -144,7 +146,7 @@ TEST_F(WAPersisterTest, ACaseOnlyDifferenceChangesNothingAndSavesNothing) {
     const std::string before = SaveText();
     StagesData content = SmallContent();
     content.Stages[0].StaticData.Identity.Name = "new york";
-    content.Stages[0].Levels[0].SubLevels[0].Words[0] = "ART";
+    content.Stages[0].Levels[0].SubLevels[0].Words = {"ART", "RAT"};
     WriteContent(content);
     Start();
     EXPECT_EQ(SaveText(), before);
@@ -258,8 +260,12 @@ TEST_F(WAPersisterTest, MissingOrBrokenContentEndsTheProgramWithOneError) {
         {"missing", "", "the level content \"stagedata\" is missing; the game cannot start"},
         {"broken", "{\"Stages\":[", "the level content \"stagedata\" cannot be read: the text is not valid JSON (the text ends too early at byte 11); the "
                                     "game cannot start"},
-        {"empty level", R"({"Stages":[{"StaticData":{},"Levels":[{"SubLevels":[]}]}]})",
-         "the level content \"stagedata\" holds a level without sub-levels (stage 0, level 0); the game cannot start"},
+        {"empty level", R"({"Stages":[{"StaticData":{"Identity":{"Id":"hawaii"}},"Levels":[{"SubLevels":[]}]}]})",
+         "the level content \"stagedata\" is not playable: stage 0 \"hawaii\", level 0: has no sub-levels; the game "
+         "cannot start"},
+        {"unknown word", R"({"Stages":[{"StaticData":{"Identity":{"Id":"hawaii"}},"Levels":[{"SubLevels":[{"Words":["sun","nus"]}]}]}]})",
+         "the level content \"stagedata\" is not playable: stage 0 \"hawaii\", level 0, sub-level 0: word \"nus\" is not "
+         "in the dictionary; the game cannot start"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "kestrum/extensions/StringExt.h"
+#include "kestrum/word/assembling/core/ContentValidator.h"
+#include "kestrum/word/core/CWordDictionary.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/core/Build.h"
 #include "platform/files/Storage.h"
@@ -32,26 +34,6 @@ bool DropStrayPositions(WordData& word) {
     return true;
 }
 
-// Every stage needs a level, every level a sub-level and every sub-level a word, or the current
-// puzzle could name nothing; the first gap, or empty text.
-std::string FindGap(const StagesData& content) {
-    if (content.Stages.empty()) return "no stages";
-    for (std::size_t i = 0; i < content.Stages.size(); ++i) {
-        const auto& levels = content.Stages[i].Levels;
-        if (levels.empty()) return "a stage without levels (stage " + std::to_string(i) + ")";
-        for (std::size_t j = 0; j < levels.size(); ++j) {
-            const auto& subLevels = levels[j].SubLevels;
-            if (subLevels.empty())
-                return "a level without sub-levels (stage " + std::to_string(i) + ", level " + std::to_string(j) + ")";
-            for (std::size_t k = 0; k < subLevels.size(); ++k)
-                if (subLevels[k].Words.empty())
-                    return "a sub-level without words (stage " + std::to_string(i) + ", level " + std::to_string(j) +
-                           ", sub-level " + std::to_string(k) + ")";
-        }
-    }
-    return "";
-}
-
 }  // namespace
 
 std::filesystem::path WAPersister::GetPath() const { return GetWorld()->GetStorage().PathOf(Constants::SavedFileName); }
@@ -60,18 +42,30 @@ void WAPersister::Save(Serialization::IDataSerializer& serializer) { serializer.
 
 std::optional<StagesData> WAPersister::LoadContent() const {
     Platform::World& world = *GetWorld();
+    const auto refuse = [&world](const std::string& problem) {
+        world.GetLog().Error(problem + "; the game cannot start");
+        world.RequestQuit(1);
+        return std::nullopt;
+    };
+    const std::string what = "the level content \"" + m_path + "\"";
     const std::optional<std::string> text = world.Resources().LoadText(m_path);
-    std::string problem = "is missing";
-    if (text) {
-        StagesData content;
-        const Platform::JsonReadResult result = Platform::FromJson(*text, content);
-        if (!result.ok) problem = "cannot be read: " + result.error;
-        else if (const std::string gap = FindGap(content); !gap.empty()) problem = "holds " + gap;
-        else return content;
-    }
-    world.GetLog().Error("the level content \"" + m_path + "\" " + problem + "; the game cannot start");
-    world.RequestQuit(1);
-    return std::nullopt;
+    if (!text) return refuse(what + " is missing");
+    StagesData content;
+    const Platform::JsonReadResult result = Platform::FromJson(*text, content);
+    if (!result.ok) return refuse(what + " cannot be read: " + result.error);
+
+    // The same rules the content tools check, so that content the game cannot play is refused
+    // here with its reason instead of failing in the middle of a puzzle.
+    std::optional<std::string> dictionaryText = world.Resources().LoadText(Constants::WordDictionaryId);
+    if (!dictionaryText)
+        return refuse(std::string("the dictionary \"") + Constants::WordDictionaryId + "\" is missing");
+    const CWordDictionary dictionary(std::move(*dictionaryText));
+    const std::vector<std::string> problems = ContentValidator::Check(
+        content, m_boardRows, [&dictionary](std::string_view word) { return dictionary.Has(word); });
+    if (!problems.empty())
+        return refuse(what + " is not playable: " + problems.front() +
+                      (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more problems)" : ""));
+    return content;
 }
 
 void WAPersister::Reset(Serialization::IDataSerializer& serializer) {

@@ -10,6 +10,7 @@
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/serialization/IPersister.h"
 #include "kestrum/word/assembling/core/ContentData.h"
+#include "kestrum/word/assembling/core/ContentValidator.h"
 #include "kestrum/word/assembling/core/ProgressData.h"
 #include "platform/scene/Component.h"
 
@@ -57,6 +58,8 @@ public:
 
     // Scene data.
     std::string m_path = "stagedata";  // the text resource of the level content
+    // Rows of the game scene's word board: no sub-level may have more words.
+    int m_boardRows = ContentValidator::kDefaultBoardRows;
     // Where older versions of the app kept their data; searched on Android only, when there is
     // no save file yet.
     std::vector<std::string> m_legacyDataDirectories;
@@ -64,7 +67,7 @@ public:
 private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     // The level content; none, with an error line and a request to end the program, when the
-    // resource is missing or unreadable.
+    // resource is missing, unreadable or not playable.
     std::optional<StagesData> LoadContent() const;
     // Brings loaded progress in line with the content; true when anything changed.
     bool Reconcile(const StagesData& content);

@@ -1,0 +1,46 @@
+// The word lists the content is made from: SCOWL's lists by size level, subtitle word counts,
+// profanity ratings and the project's own curated lists.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Glimora::Content {
+
+struct WordSources {
+    // a-z words of 3 to 8 letters from the word lists (not names, upper-case words or
+    // abbreviations) of every spelling, at each size level.
+    std::map<int, std::set<std::string>> scowlAnySpelling;
+    // The same from the spelling-neutral lists only.
+    std::map<int, std::set<std::string>> scowlNeutral;
+    // Subtitle counts by word as the source spells it (names keep their capital).
+    std::unordered_map<std::string, long long> subtitleCounts;
+    std::unordered_map<std::string, int> profanityRatings;  // 0 not profane, 1 maybe, 2 likely
+    std::unordered_set<std::string> offensiveList;
+    std::unordered_set<std::string> allowList;       // harmless words the profanity lists over-flag
+    std::unordered_set<std::string> blockList;       // offensive words the lists under-rate
+    std::unordered_set<std::string> notTargetList;   // fine as bonus words, never required
+};
+
+struct SourcePaths {
+    std::filesystem::path scowlDirectory;
+    std::filesystem::path subtitleCounts;  // JSON array of {"word", "count"}
+    std::filesystem::path profanity;       // lines "word<TAB>rating"
+    std::filesystem::path offensive;       // JSON array of words and phrases
+    std::filesystem::path listsDirectory;  // allow.txt, block.txt, not_targets.txt
+};
+
+// Reads every source; throws std::runtime_error naming the file that is missing or broken.
+WordSources LoadSources(const SourcePaths& paths);
+
+bool IsPlainWord(const std::string& word);
+
+// The whole file; throws std::runtime_error with the reason when it cannot be read.
+std::string ReadFileOrThrow(const std::filesystem::path& path);
+
+}  // namespace Glimora::Content
