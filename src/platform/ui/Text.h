@@ -1,0 +1,23 @@
+// A text element: a line or paragraph of text drawn in the object's rectangle.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class Text : public ComponentOf<Text> {
+public:
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+    std::string text;
+    Color color = Color::Black();
+    int fontSize = 48;  // canvas units
+    bool bold = false;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool raycastTarget = false;
+};
+
+}  // namespace Platform
