@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
+#include <SDL.h>
+
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <system_error>
 
 #include "app/SceneSetup.h"
@@ -45,14 +49,109 @@ Application::Application(CommandLine options) : m_options(std::move(options)) {
     m_resources.AddRoot(m_assetsDir / "text");
     m_storage = std::make_unique<Platform::Storage>(m_dataDir);
     m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
+    m_input = std::make_unique<Platform::InputSystem>(*m_world);
 }
 
 Application::~Application() {
-    // Objects go while the log and resources they may use still exist.
+    // Objects go while the log, resources and renderer they may use still exist.
+    m_input.reset();
     m_world.reset();
+    m_renderer.reset();
+    SDL_Quit();
+}
+
+bool Application::OpenRenderer() {
+    if (m_options.headless) {
+        // Left to itself SDL looks for a display and a sound card and complains when there is none.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    Platform::RendererOptions options;
+    options.width = static_cast<int>(m_settings.GetInt("window.width", 540));
+    options.height = static_cast<int>(m_settings.GetInt("window.height", 960));
+    options.vsync = m_settings.GetBool("window.vsync", true);
+    options.fontRegular = m_settings.GetString("fonts.regular", options.fontRegular.string());
+    options.fontBold = m_settings.GetString("fonts.bold", options.fontBold.string());
+    options.window = !m_options.headless;
+    m_renderer = Platform::SdlRenderer::Create(options, m_sprites, m_log);
+    if (!m_renderer && options.window) {
+        m_log.Warning("no window could be opened; the game runs without one");
+        options.window = false;
+        m_renderer = Platform::SdlRenderer::Create(options, m_sprites, m_log);
+    }
+    if (!m_renderer) return false;
+    m_log.Info("drawing with the " + m_renderer->RendererName() + " renderer" + (options.window ? " in a window" : " offscreen"));
+    m_world->SetScreenSize(m_renderer->OutputSize());
+    return true;
+}
+
+bool Application::PumpEvents() {
+    if (m_renderer->Window() == nullptr) return true;
+    const Platform::Vector2 size = m_renderer->OutputSize();
+    // SDL counts logical pixels from the top; the engine from the bottom.
+    const auto screen = [&size](float x, float y) { return Platform::Vector2(x, size.y - y); };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                // A scripted run plays its own pointer: the real one would mix in.
+                if (m_script) break;
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                    m_input->PointerDown(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (m_script) break;
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                    m_input->PointerUp(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (m_script) break;
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    m_input->PointerMove(0, screen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const int id = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
+                const Platform::Vector2 p = screen(event.tfinger.x * size.x, event.tfinger.y * size.y);
+                if (event.type == SDL_FINGERDOWN) m_input->PointerDown(id, p);
+                else if (event.type == SDL_FINGERMOTION) m_input->PointerMove(id, p);
+                else m_input->PointerUp(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                std::string name = SDL_GetKeyName(event.key.keysym.sym);
+                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                m_input->Key(Platform::KeyEvent(name, event.type == SDL_KEYDOWN));
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    m_input->CancelPointers();
+                    m_world->NotifyFocus(false);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    m_world->NotifyFocus(true);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
 }
 
 int Application::Run() {
+    if (m_options.scriptFile) {
+        auto loaded = ScriptPlayer::Load(*m_options.scriptFile);
+        if (const auto* error = std::get_if<ScriptError>(&loaded)) {
+            std::fprintf(stderr, "%s\n", error->message.c_str());
+            return 2;
+        }
+        m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
+    }
     std::unique_ptr<Platform::FrameClock> clock;
     if (m_options.headless) {
         clock = std::make_unique<Platform::FixedStepClock>(
@@ -66,20 +165,32 @@ int Application::Run() {
     const auto previousTerm = std::signal(SIGTERM, OnStopSignal);
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
-    RegisterScenes(*m_world, m_settings);
+    m_sprites.LoadManifest(m_assetsDir, m_log);
+    if (!OpenRenderer()) return 1;
+    RegisterScenes(*m_world, m_settings, m_sprites);
     m_world->LoadScene(kFirstScene);
     m_world->ProcessPendingLoad();  // the engine and its systems come to life here
 
     std::uint64_t frames = 0;
     while ((!m_options.frames || frames < *m_options.frames) && !m_world->QuitRequested() && g_stopSignal == 0) {
-        m_world->Tick(clock->NextFrame());
+        if (!PumpEvents()) break;
+        const float dt = clock->NextFrame();
+        if (m_script && !m_script->Step(dt, *m_world, *m_input, m_renderer.get())) {
+            const bool quit = m_script->QuitReached();
+            m_script.reset();
+            if (quit) break;  // at once: no more frames
+        }
+        m_world->Tick(dt);
+        m_renderer->DrawFrame(*m_world);
         ++frames;
     }
+    int exitCode = m_world->ExitCode();
+    if (m_options.screenshotFile && !m_renderer->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
 
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     m_log.Info("stopped after " + std::to_string(frames) + " frames");
-    return m_world->ExitCode();
+    return exitCode;
 }
 
 }  // namespace Glimora::App

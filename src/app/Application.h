@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ScriptPlayer.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/files/Storage.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteStore.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 
@@ -27,6 +31,11 @@ public:
     const std::filesystem::path& DataDirectory() const { return m_dataDir; }
 
 private:
+    // The window, or an offscreen frame when headless or when no window can be opened.
+    bool OpenRenderer();
+    // Window events that concern the program as a whole; false once it should end.
+    bool PumpEvents();
+
     CommandLine m_options;
     Platform::Log m_log;
     Platform::Settings m_settings;
@@ -34,7 +43,11 @@ private:
     std::filesystem::path m_dataDir;
     Platform::TextResources m_resources;
     std::unique_ptr<Platform::Storage> m_storage;
+    Platform::SpriteStore m_sprites;
+    std::unique_ptr<Platform::SdlRenderer> m_renderer;
     std::unique_ptr<Platform::World> m_world;
+    std::unique_ptr<Platform::InputSystem> m_input;
+    std::optional<ScriptPlayer> m_script;
 };
 
 // The assets folder: the option when given, else "assets" beside the program, else the build's.

@@ -45,6 +45,10 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) { return SetPath(c.assetsDir, v, "--assets"); }},
         {"--settings", "FILE", "read settings from the JSON file FILE over the shipped defaults",
          [](CommandLine& c, const std::string& v) { return SetPath(c.settingsFile, v, "--settings"); }},
+        {"--script", "FILE", "play the input script FILE (taps, drags, keys, waits, screenshots, dumps)",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.scriptFile, v, "--script"); }},
+        {"--screenshot", "FILE", "save the last frame as a PNG file at exit",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.screenshotFile, v, "--screenshot"); }},
     };
     return options;
 }

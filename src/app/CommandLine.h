@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> screenshotFile;  // the last frame, saved at exit
+    std::optional<std::filesystem::path> scriptFile;      // input to play
 };
 
 struct CommandLineError {

@@ -5,6 +5,11 @@
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
+#include "kestrum/extensions/PointerEventExt.h"
+#include "kestrum/tween/core/Tweener.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Glimora::App {
 
@@ -30,12 +35,72 @@ void AddSceneStarter(Platform::World& world, std::vector<Platform::SceneObject*>
         std::move(controllerObjects);
 }
 
+// The title answers a tap with a little pulse.
+class TitlePulse : public Platform::ComponentOf<TitlePulse> {
+public:
+    TitlePulse() = default;
+    TitlePulse(const TitlePulse& other) : ComponentOf(other) {}
+
+    // Set up on waking, so the first tap of a run already counts.
+    void Awake() override {
+        m_pulse = std::make_unique<Kestrum::Tween::Tweener>(Kestrum::Tween::Tweener::Pulse(Owner(), 1.08f, 0.12f));
+        auto& hooks = Owner().AddComponent<Platform::PointerEventHooks>();
+        Kestrum::PointerEventExt::AddPointerEventListener(hooks, Platform::PointerEventType::Click,
+                                                          [this](const Platform::PointerEventData&) { m_pulse->Play({}); });
+    }
+    void Update(float dt) override {
+        if (m_pulse) m_pulse->Update(dt);
+    }
+
+private:
+    std::unique_ptr<Kestrum::Tween::Tweener> m_pulse;
+};
+
+// A title screen until the menus take its place: the first stage's picture and the game's name.
+void AddTitleCanvas(Platform::World& world, const Platform::SpriteStore& sprites) {
+    Platform::SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    Platform::SceneObject& background = canvas.CreateChild("Background");
+    background.Rect().anchorMin = {0, 0};
+    background.Rect().anchorMax = {1, 1};
+    background.Rect().sizeDelta = {0, 0};
+    auto& image = background.AddComponent<Platform::Image>();
+    const auto stages = sprites.Group("bg");
+    if (!stages.empty()) image.sprite = stages.front();
+    else image.color = Platform::Color(0.16f, 0.28f, 0.52f, 1.0f);
+
+    const auto addText = [&canvas](const char* name, const char* text, float y, int size, bool bold) -> Platform::SceneObject& {
+        // A soft shadow under the words keeps them readable on a bright sky.
+        Platform::SceneObject& shadow = canvas.CreateChild(std::string(name) + "Shadow");
+        shadow.Rect().anchoredPosition = {5, y - 6};
+        shadow.Rect().sizeDelta = {1000, static_cast<float>(size) * 1.6f};
+        auto& s = shadow.AddComponent<Platform::Text>();
+        s.text = text;
+        s.fontSize = size;
+        s.bold = bold;
+        s.color = Platform::Color(0.08f, 0.14f, 0.32f, 0.55f);
+        Platform::SceneObject& o = canvas.CreateChild(name);
+        o.Rect().anchoredPosition = {0, y};
+        o.Rect().sizeDelta = {1000, static_cast<float>(size) * 1.6f};
+        auto& t = o.AddComponent<Platform::Text>();
+        t.text = text;
+        t.fontSize = size;
+        t.bold = bold;
+        t.color = Platform::Color::White();
+        t.raycastTarget = true;
+        return o;
+    };
+    addText("Title", "Glimora Word", 420, 130, true).AddComponent<TitlePulse>();
+    addText("Subtitle", "Word puzzles across America", 280, 56, false);
+}
+
 }  // namespace
 
-void RegisterScenes(Platform::World& world, const Platform::Settings& settings) {
+void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites) {
     const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings);
-    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems](Platform::World& w) {
+    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
         AddEngineObject(w, systems);
+        AddTitleCanvas(w, sprites);
         AddSceneStarter(w, {});
     });
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneGameId, [systems](Platform::World& w) {

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "platform/config/Settings.h"
+#include "platform/render/SpriteStore.h"
 #include "platform/scene/World.h"
 
 namespace Glimora::App {
 
 // Scene data that comes from the settings is read here, once.
-void RegisterScenes(Platform::World& world, const Platform::Settings& settings);
+void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites);
 
 // The scene the program opens with.
 inline constexpr const char* kFirstScene = "Menu";

@@ -19,6 +19,7 @@ grep -q '"CurSubLevel":-1' "$work/data/wadata.txt" || fail "no fresh wadata.txt 
 # Without the level content the game cannot start: one error line naming it, and a failing exit.
 mkdir -p "$work/bare/text"
 cp "$assets/settings.json" "$work/bare/"
+ln -s "$(cd "$assets" && pwd)/sprites" "$work/bare/sprites"
 "$program" --headless --frames 5 --assets "$work/bare" --data-dir "$work/data2" >/dev/null 2>"$work/stderr"
 code=$?
 [ "$code" -ne 0 ] || fail "a run without level content exited 0"

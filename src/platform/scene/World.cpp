@@ -61,6 +61,29 @@ void World::RemoveSceneLoadedListener(int token) {
     std::erase_if(m_listeners, [token](const ListenerEntry& e) { return e.token == token; });
 }
 
+int World::AddFocusListener(FocusListener listener) {
+    const int token = m_nextListenerToken++;
+    m_focusListeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void World::RemoveFocusListener(int token) {
+    std::erase_if(m_focusListeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void World::NotifyFocus(bool hasFocus) {
+    if (hasFocus == m_hasFocus) return;
+    m_hasFocus = hasFocus;
+    const auto listeners = m_focusListeners;
+    for (const auto& [token, listener] : listeners) {
+        try {
+            listener(hasFocus);
+        } catch (const std::exception& e) {
+            m_log.Error(std::string("Exception in a focus listener: ") + e.what());
+        }
+    }
+}
+
 void World::LoadNow(int buildIndex) {
     // 1. The old scene's objects go; persistent roots stay.
     std::vector<SceneObject*> old;

@@ -85,6 +85,17 @@ public:
     // One frame: pending starts, updates, deferred destroys, pending scene load.
     void Tick(float dt);
     std::uint64_t FrameCount() const { return m_frameCount; }
+    // The app gaining (true) or losing (false) the focus: the window, or the phone's foreground.
+    using FocusListener = std::function<void(bool hasFocus)>;
+    int AddFocusListener(FocusListener listener);
+    void RemoveFocusListener(int token);
+    void NotifyFocus(bool hasFocus);
+    bool HasFocus() const { return m_hasFocus; }
+
+    // The drawing area in pixels; canvases scale themselves to it.
+    Vector2 ScreenSize() const { return m_screenSize; }
+    void SetScreenSize(Vector2 pixels) { m_screenSize = pixels; }
+
     // Asks the program to end after the current frame, with the given exit code; the first
     // failure's code is kept.
     void RequestQuit(int exitCode = 0) {
@@ -140,6 +151,9 @@ private:
     int m_nextListenerToken = 1;
     bool m_buildingScene = false;
     bool m_quitRequested = false;
+    Vector2 m_screenSize{1080.0f, 1920.0f};
+    std::vector<std::pair<int, FocusListener>> m_focusListeners;
+    bool m_hasFocus = true;
     int m_exitCode = 0;
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;

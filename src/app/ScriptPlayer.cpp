@@ -1,0 +1,269 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+namespace Glimora::App {
+
+namespace {
+
+// Frame times are floats summed over many frames; without some slack a wait of 0.3 s at a
+// 0.1 s step would take a fourth frame.
+constexpr double kTimeSlack = 1e-5;
+constexpr float kDefaultDragSeconds = 0.3f;
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t", pos);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        pos = end;
+    }
+    return words;
+}
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
+}
+
+std::optional<float> ParseNumber(std::string_view word) {
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '\n') quoted += "\\n";
+        else if (c == '"' || c == '\\') quoted += std::string{'\\', c};
+        else quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string_view EventName(Platform::PointerEventType type) {
+    switch (type) {
+        case Platform::PointerEventType::Click: return "Click";
+        case Platform::PointerEventType::Down: return "Down";
+        case Platform::PointerEventType::Up: return "Up";
+        case Platform::PointerEventType::BeginDrag: return "BeginDrag";
+        case Platform::PointerEventType::Drag: return "Drag";
+        case Platform::PointerEventType::EndDrag: return "EndDrag";
+    }
+    return "?";
+}
+
+void DumpObject(const Platform::SceneObject& object, int depth, std::string& out) {
+    if (!object.ActiveSelf()) return;
+    out += std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + object.Name();
+    if (const auto* text = object.GetComponent<Platform::Text>(); text && text->Enabled()) out += " " + Quote(text->text);
+    out += "\n";
+    for (const auto& child : object.Children()) DumpObject(*child, depth + 1, out);
+}
+
+Platform::Vector2 ToScreen(Platform::Vector2 point, bool canvasUnits, const Platform::World& world) {
+    if (!canvasUnits) return point;
+    const auto* canvas = world.FindComponent<Platform::Canvas>();
+    if (canvas == nullptr) return point;
+    return point * canvas->ScaleFactor() + canvas->ScreenSize() / 2.0f;
+}
+
+}  // namespace
+
+std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ScriptError{file.string() + ": cannot read the script file"};
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return ScriptError{file.string() + ": cannot read the script file"};
+    return Parse(text, file.string());
+}
+
+std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view text, const std::string& fileName) {
+    struct Syntax {
+        std::string_view name;
+        Op op;
+        bool canvasUnits;
+        std::string_view expects;
+    };
+    static constexpr Syntax kSyntax[] = {
+        {"tap", Op::Tap, true, "two numbers X Y"},
+        {"tap-px", Op::Tap, false, "two numbers X Y"},
+        {"drag", Op::Drag, true, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
+        {"drag-px", Op::Drag, false, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
+        {"key", Op::Key, false, "one key name"},
+        {"wait", Op::Wait, false, "one number of SECONDS (zero or more)"},
+        {"screenshot", Op::Screenshot, false, "one file name"},
+        {"dump", Op::Dump, false, "one file name"},
+        {"quit", Op::Quit, false, "nothing after it"},
+    };
+
+    std::vector<Command> commands;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+
+        const auto words = SplitWords(line);
+        const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+        const Syntax* syntax = nullptr;
+        for (const Syntax& s : kSyntax)
+            if (s.name == words[0]) syntax = &s;
+        if (syntax == nullptr) {
+            std::string known;
+            for (const Syntax& s : kSyntax) known += (known.empty() ? "" : ", ") + std::string(s.name);
+            return ScriptError{where + "unknown command " + Quote(words[0]) + ", expected one of " + known};
+        }
+
+        const std::vector<std::string_view> args(words.begin() + 1, words.end());
+        std::vector<float> numbers;
+        for (const auto arg : args)
+            if (const auto n = ParseNumber(arg)) numbers.push_back(*n);
+        const bool allNumbers = numbers.size() == args.size();
+
+        Command command;
+        command.op = syntax->op;
+        command.line = lineNumber;
+        command.canvasUnits = syntax->canvasUnits;
+        bool valid = false;
+        switch (syntax->op) {
+            case Op::Tap:
+                valid = allNumbers && numbers.size() == 2;
+                if (valid) command.from = command.to = {numbers[0], numbers[1]};
+                break;
+            case Op::Drag:
+                valid = allNumbers && (numbers.size() == 4 || (numbers.size() == 5 && numbers[4] >= 0.0f));
+                if (valid) {
+                    command.from = {numbers[0], numbers[1]};
+                    command.to = {numbers[2], numbers[3]};
+                    command.seconds = numbers.size() == 5 ? numbers[4] : kDefaultDragSeconds;
+                }
+                break;
+            case Op::Wait:
+                valid = allNumbers && numbers.size() == 1 && numbers[0] >= 0.0f;
+                if (valid) command.seconds = numbers[0];
+                break;
+            case Op::Key:
+            case Op::Screenshot:
+            case Op::Dump:
+                valid = args.size() == 1;
+                if (valid) command.word = std::string(args[0]);
+                break;
+            case Op::Quit:
+                valid = args.empty();
+                break;
+        }
+        if (!valid)
+            return ScriptError{where + std::string(syntax->name) + " expects " + std::string(syntax->expects) +
+                               ", got " + Quote(line)};
+        commands.push_back(std::move(command));
+    }
+    return ScriptPlayer(fileName, std::move(commands));
+}
+
+bool ScriptPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& input, Platform::IRenderer* renderer) {
+    while (m_next < m_commands.size()) {
+        if (!Advance(m_commands[m_next], dt, world, input, renderer)) return true;
+        m_dragPressed = false;
+        m_elapsed = 0.0;
+        ++m_next;
+        if (m_quitReached) m_next = m_commands.size();
+    }
+    return false;
+}
+
+bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& world, Platform::InputSystem& input,
+                           Platform::IRenderer* renderer) {
+    // The frame in which a wait or drag begins counts towards it: its tick comes after this call.
+    switch (command.op) {
+        case Op::Tap: {
+            const auto point = ToScreen(command.from, command.canvasUnits, world);
+            input.PointerDown(kPointerId, point);
+            input.PointerUp(kPointerId, point);
+            return true;
+        }
+        case Op::Drag: {
+            if (!m_dragPressed) {
+                m_dragPressed = true;
+                input.PointerDown(kPointerId, ToScreen(command.from, command.canvasUnits, world));
+            } else if (m_elapsed + kTimeSlack < command.seconds) {
+                const auto t = static_cast<float>(m_elapsed / command.seconds);
+                input.PointerMove(kPointerId,
+                                  ToScreen(Platform::Vector2::Lerp(command.from, command.to, t), command.canvasUnits, world));
+            }
+            if (m_elapsed + kTimeSlack >= command.seconds) {
+                const auto end = ToScreen(command.to, command.canvasUnits, world);
+                input.PointerMove(kPointerId, end);
+                input.PointerUp(kPointerId, end);
+                return true;
+            }
+            m_elapsed += dt;
+            return false;
+        }
+        case Op::Wait:
+            if (m_elapsed + kTimeSlack >= command.seconds) return true;
+            m_elapsed += dt;
+            return false;
+        case Op::Key:
+            input.Key(Platform::KeyEvent(command.word, true));
+            input.Key(Platform::KeyEvent(command.word, false));
+            return true;
+        case Op::Screenshot:
+            // The renderer reports its own write errors.
+            if (renderer == nullptr)
+                world.GetLog().Warning(Where(command) + "screenshot " + command.word + " skipped: there is no renderer");
+            else
+                renderer->SaveScreenshot(command.word);
+            return true;
+        case Op::Dump: {
+            std::ofstream out(command.word, std::ios::binary | std::ios::trunc);
+            out << StateDump(world, input);
+            out.close();
+            if (!out) world.GetLog().Error(Where(command) + "cannot write the state dump " + command.word);
+            return true;
+        }
+        case Op::Quit:
+            m_quitReached = true;
+            world.RequestQuit(0);
+            return true;
+    }
+    return true;
+}
+
+std::string ScriptPlayer::Where(const Command& command) const {
+    return m_fileName + ":" + std::to_string(command.line) + ": ";
+}
+
+std::string ScriptPlayer::StateDump(const Platform::World& world, const Platform::InputSystem& input) {
+    const auto& scene = world.ActiveScene();
+    std::string out = "scene: " + scene.name + " (build index " + std::to_string(scene.buildIndex) + ")\nobjects:\n";
+    for (const auto& root : world.Roots()) DumpObject(*root, 0, out);
+    out += "events:\n";
+    // The input system keeps a run of drags on one object as one entry, since how many moves a
+    // drag makes follows the frame rate.
+    for (const auto& e : input.Delivered()) out += "  " + std::string(EventName(e.type)) + " " + e.objectName + "\n";
+    return out;
+}
+
+}  // namespace Glimora::App

@@ -1,0 +1,350 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/scene/World.h"
+#include "platform/ui/ElementGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MeshGraphic.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int kWhiteTexture = -2;  // a 1x1 white image for elements without a sprite
+// Text unused for this many frames is let go.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint32_t Pack(Color c) {
+    return static_cast<std::uint32_t>(ToByte(c.r)) << 24 | static_cast<std::uint32_t>(ToByte(c.g)) << 16 |
+           static_cast<std::uint32_t>(ToByte(c.b)) << 8 | ToByte(c.a);
+}
+
+SDL_Texture* UploadPixels(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    h ^= std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.rgba) << 32) | (static_cast<std::uint64_t>(k.pixelSize) << 1) |
+                                    (k.bold ? 1u : 0u)) +
+         0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+SdlRenderer::SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log)
+    : m_options(options), m_sprites(sprites), m_log(log) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options, const SpriteStore& sprites, Log& log) {
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(options, sprites, log));
+    if (!renderer->Open()) return nullptr;
+    return renderer;
+}
+
+bool SdlRenderer::Open() {
+    if (TTF_Init() != 0) {
+        m_log.Error(std::string("text drawing is not available: ") + TTF_GetError());
+        return false;
+    }
+    if (m_options.window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            m_log.Error(std::string("no window can be opened: ") + SDL_GetError());
+            return false;
+        }
+        m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    m_options.width, m_options.height, SDL_WINDOW_RESIZABLE);
+        if (m_window == nullptr) {
+            m_log.Error(std::string("no window can be opened: ") + SDL_GetError());
+            return false;
+        }
+        const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (m_renderer == nullptr) {
+            m_log.Warning(std::string("no accelerated drawing (") + SDL_GetError() + "); drawing in software");
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (m_renderer != nullptr) SDL_RenderSetLogicalSize(m_renderer, m_options.width, m_options.height);
+    } else {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (m_surface != nullptr) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    }
+    if (m_renderer == nullptr) {
+        m_log.Error(std::string("no drawing is possible: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_outputHeight = static_cast<float>(m_options.height);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    m_textures[kWhiteTexture] = UploadPixels(m_renderer, 1, 1, white);
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, entry] : m_textCache) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, texture] : m_textures) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : m_greyTextures) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : m_sizedTextures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    TTF_Quit();
+}
+
+std::string SdlRenderer::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || info.name == nullptr) return "unknown";
+    return info.name;
+}
+
+Vector2 SdlRenderer::OutputSize() const {
+    return {static_cast<float>(m_options.width), static_cast<float>(m_options.height)};
+}
+
+void SdlRenderer::DrawFrame(const World& world) {
+    ++m_frame;
+    const Color c = m_options.clearColor;
+    SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderClear(m_renderer);
+    for (const auto& root : world.Roots()) DrawObject(*root, 1.0f);
+    // Sizes that are no longer drawn (an element that grew through a tween, say) are let go.
+    for (auto it = m_sizedTextures.begin(); it != m_sizedTextures.end();) {
+        if (it->second.lastFrame + kTextKeepFrames < m_frame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_sizedTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_textCache.begin(); it != m_textCache.end();) {
+        if (it->second.lastFrame + kTextKeepFrames < m_frame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_textCache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::DrawObject(const SceneObject& object, float alpha) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* group = object.GetComponent<ElementGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    // A fully transparent subtree draws nothing.
+    if (alpha <= 0.0f) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        const Component* c = component.get();
+        if (dynamic_cast<const Image*>(c)) DrawImage(object, alpha);
+        else if (dynamic_cast<const Text*>(c)) DrawText(object, alpha);
+        else if (dynamic_cast<const MeshGraphic*>(c)) DrawMesh(object, alpha);
+        else if (dynamic_cast<const RawImage*>(c)) DrawRawImage(object, alpha);
+    }
+    for (const auto& child : object.Children()) DrawObject(*child, alpha);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
+    auto& cache = greyscale && textureId != kWhiteTexture ? m_greyTextures : m_textures;
+    if (const auto it = cache.find(textureId); it != cache.end()) return it->second;
+    const ImageData* image = m_sprites.Image(textureId);
+    SDL_Texture* texture = nullptr;
+    if (image != nullptr && image->width > 0 && image->height > 0) {
+        if (greyscale) {
+            std::vector<std::uint8_t> grey = image->rgba;
+            for (std::size_t i = 0; i + 3 < grey.size(); i += 4) {
+                const auto y = static_cast<std::uint8_t>((grey[i] * 77 + grey[i + 1] * 150 + grey[i + 2] * 29) >> 8);
+                grey[i] = grey[i + 1] = grey[i + 2] = y;
+            }
+            texture = UploadPixels(m_renderer, image->width, image->height, grey.data());
+        } else {
+            texture = UploadPixels(m_renderer, image->width, image->height, image->rgba.data());
+        }
+    }
+    cache[textureId] = texture;
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int width, int height) {
+    const ImageData* image = m_sprites.Image(textureId);
+    if (image == nullptr || (image->width == width && image->height == height) || width > 4096 || height > 4096)
+        return nullptr;
+    const std::uint64_t key = static_cast<std::uint64_t>(textureId) << 32 | static_cast<std::uint64_t>(width) << 17 |
+                              static_cast<std::uint64_t>(height) << 1 | (greyscale ? 1u : 0u);
+    if (const auto it = m_sizedTextures.find(key); it != m_sizedTextures.end()) {
+        it->second.lastFrame = m_frame;
+        return it->second.texture;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // Resized with the alpha weighting, so transparent edges do not darken.
+    stbir_resize_uint8_srgb(image->rgba.data(), image->width, image->height, 0, pixels.data(), width, height, 0, 4, 3, 0);
+    if (greyscale)
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const auto y = static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = y;
+        }
+    SDL_Texture* texture = UploadPixels(m_renderer, width, height, pixels.data());
+    m_sizedTextures[key] = {texture, m_frame};
+    return texture;
+}
+
+void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& r, Color tint,
+                                    int sizedTextureId, bool greyscale) {
+    if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
+    const Affine2D world = object.Rect().WorldMatrix();
+    const float sx = std::hypot(world.a, world.b);
+    const float sy = std::hypot(world.c, world.d);
+    if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
+        // The common case: no rotation, no mirroring. Snapped to whole pixels, a pre-sized copy
+        // draws 1:1, the one fast path of the software renderer.
+        const Vector2 lowerLeft = world.Apply({r.x, r.y});
+        const float left = std::round(lowerLeft.x);
+        const float top = std::round(m_outputHeight - lowerLeft.y - r.height * sy);
+        const int width = static_cast<int>(std::round(r.width * sx));
+        const int height = static_cast<int>(std::round(r.height * sy));
+        if (width <= 0 || height <= 0) return;
+        if (sizedTextureId != kNoSizedTexture)
+            if (SDL_Texture* sized = SizedTextureFor(sizedTextureId, greyscale, width, height)) texture = sized;
+        SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+        const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    // Rotated about its own centre once the centre is in place; the screen's y runs down, so the
+    // angle turns the other way.
+    const Vector2 centre = world.Apply({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+    const float w = r.width * sx;
+    const float h = r.height * sy;
+    const SDL_FRect dst{centre.x - w / 2.0f, m_outputHeight - centre.y - h / 2.0f, w, h};
+    const double angle = -std::atan2(static_cast<double>(world.b), static_cast<double>(world.a)) * 180.0 / M_PI;
+    const bool mirrored = world.a * world.d - world.b * world.c < 0.0f;
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawImage(const SceneObject& object, float alpha) {
+    const auto* image = object.GetComponent<Image>();
+    Color tint = image->color;
+    tint.a *= alpha;
+    if (tint.a <= 0.0f) return;
+    const int textureId = image->sprite ? image->sprite->textureId : kWhiteTexture;
+    DrawTextureInRect(TextureFor(textureId, image->greyscale), object, object.Rect().LocalRect(), tint,
+                      textureId == kWhiteTexture ? kNoSizedTexture : textureId, image->greyscale);
+}
+
+void SdlRenderer::DrawRawImage(const SceneObject& object, float alpha) {
+    const auto* raw = object.GetComponent<RawImage>();
+    Color tint = raw->color;
+    tint.a *= alpha;
+    if (tint.a <= 0.0f || raw->textureId < 0) return;
+    DrawTextureInRect(TextureFor(raw->textureId, false), object, object.Rect().LocalRect(), tint, raw->textureId, false);
+}
+
+TTF_Font* SdlRenderer::FontFor(int pixelSize, bool bold) {
+    const int key = pixelSize * 2 + (bold ? 1 : 0);
+    if (const auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont((bold ? m_options.fontBold : m_options.fontRegular).c_str(), pixelSize);
+    if (font == nullptr) m_log.Error(std::string("cannot open the font: ") + TTF_GetError());
+    m_fonts[key] = font;
+    return font;
+}
+
+void SdlRenderer::DrawText(const SceneObject& object, float alpha) {
+    const auto* text = object.GetComponent<Text>();
+    if (text->text.empty() || text->color.a * alpha <= 0.0f) return;
+    const Affine2D world = object.Rect().WorldMatrix();
+    const float scale = std::hypot(world.c, world.d);
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(text->fontSize * scale)), 4, 400);
+    Color opaque = text->color;
+    opaque.a = 1.0f;
+    const TextKey key{text->text, pixelSize, text->bold, Pack(opaque)};
+    auto it = m_textCache.find(key);
+    if (it == m_textCache.end()) {
+        TTF_Font* font = FontFor(pixelSize, text->bold);
+        if (font == nullptr) return;
+        const SDL_Color color{ToByte(opaque.r), ToByte(opaque.g), ToByte(opaque.b), 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text->text.c_str(), color);
+        if (surface == nullptr) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        const int width = surface->w;
+        const int height = surface->h;
+        SDL_FreeSurface(surface);
+        if (texture == nullptr) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = m_textCache.emplace(key, TextEntry{texture, width, height, m_frame}).first;
+    }
+    it->second.lastFrame = m_frame;
+
+    // Placed inside the rectangle by the alignment, in local units.
+    const Rect box = object.Rect().LocalRect();
+    const float w = static_cast<float>(it->second.width) / (scale > 0.0f ? scale : 1.0f);
+    const float h = static_cast<float>(it->second.height) / (scale > 0.0f ? scale : 1.0f);
+    const int a = static_cast<int>(text->alignment);
+    const int column = a % 3;  // left, centre, right
+    const int row = a / 3;     // upper, middle, lower
+    const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2.0f : box.x + box.width - w;
+    const float y = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2.0f : box.y;
+    Color tint = Color::White();
+    tint.a = text->color.a * alpha;
+    DrawTextureInRect(it->second.texture, object, Rect(x, y, w, h), tint);
+}
+
+void SdlRenderer::DrawMesh(const SceneObject& object, float alpha) {
+    const auto* mesh = object.GetComponent<MeshGraphic>();
+    if (mesh->vertices.empty() || mesh->indices.empty()) return;
+    const Affine2D world = object.Rect().WorldMatrix();
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh->vertices.size());
+    for (const MeshGraphic::Vertex& v : mesh->vertices) {
+        const Vector2 p = world.Apply(v.position);
+        // Geometry ignores the texture's colour modulation: the colour goes into every vertex.
+        const SDL_Color color{ToByte(v.color.r * mesh->color.r), ToByte(v.color.g * mesh->color.g),
+                              ToByte(v.color.b * mesh->color.b), ToByte(v.color.a * mesh->color.a * alpha)};
+        vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, m_outputHeight - p.y}, color, SDL_FPoint{0, 0}});
+    }
+    const int count = static_cast<int>(vertices.size());
+    for (const int index : mesh->indices)
+        if (index < 0 || index >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), count, mesh->indices.data(),
+                       static_cast<int>(mesh->indices.size()));
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    const int width = m_options.width;
+    const int height = m_options.height;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        m_log.Error(std::string("cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
+        m_log.Error("cannot write the screenshot " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Platform

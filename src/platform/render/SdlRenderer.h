@@ -1,0 +1,110 @@
+// The SDL2 drawing backend: an accelerated window (software when that fails) or an offscreen
+// software surface for headless runs.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteStore.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Platform {
+
+class SceneObject;
+
+struct RendererOptions {
+    int width = 540;
+    int height = 960;
+    bool window = false;        // false: an offscreen surface
+    bool vsync = true;          // window only
+    std::string title = "Glimora Word";
+    std::filesystem::path fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    Color clearColor{0.10f, 0.12f, 0.20f, 1.0f};
+};
+
+class SdlRenderer final : public IRenderer {
+public:
+    // None, with an error line, when SDL cannot give what was asked for.
+    static std::unique_ptr<SdlRenderer> Create(const RendererOptions& options, const SpriteStore& sprites, Log& log);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void DrawFrame(const World& world) override;
+    bool SaveScreenshot(const std::filesystem::path& path) override;
+    Vector2 OutputSize() const override;
+
+    SDL_Window* Window() const { return m_window; }
+    // Which SDL renderer drew: "software", "opengl", ...
+    std::string RendererName() const;
+    std::size_t CachedTextCount() const { return m_textCache.size(); }
+
+private:
+    SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log);
+    bool Open();
+
+    void DrawObject(const SceneObject& object, float alpha);
+    void DrawImage(const SceneObject& object, float alpha);
+    void DrawRawImage(const SceneObject& object, float alpha);
+    void DrawText(const SceneObject& object, float alpha);
+    void DrawMesh(const SceneObject& object, float alpha);
+    // Draws the texture stretched over the object's rectangle, rotated and scaled with it.
+    void DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& localRect, Color tint,
+                           int sizedTextureId = kNoSizedTexture, bool greyscale = false);
+    static constexpr int kNoSizedTexture = -1000;
+    SDL_Texture* TextureFor(int textureId, bool greyscale);
+    // The image resized once to the size it is drawn at, so the software path blits it 1:1.
+    SDL_Texture* SizedTextureFor(int textureId, bool greyscale, int width, int height);
+    TTF_Font* FontFor(int pixelSize, bool bold);
+
+    RendererOptions m_options;
+    const SpriteStore& m_sprites;
+    Log& m_log;
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    float m_outputHeight = 0.0f;
+
+    std::unordered_map<int, SDL_Texture*> m_textures;       // by texture id
+    std::unordered_map<int, SDL_Texture*> m_greyTextures;   // greyscale variants
+    std::unordered_map<int, TTF_Font*> m_fonts;             // by pixel size * 2 + bold
+    struct SizedEntry {
+        SDL_Texture* texture;
+        std::uint64_t lastFrame;
+    };
+    std::unordered_map<std::uint64_t, SizedEntry> m_sizedTextures;  // by texture id, greyscale, size
+
+    // Rendered strings, kept while they are drawn; re-rendered only when something changes.
+    struct TextKey {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        std::uint32_t rgba;
+        bool operator==(const TextKey&) const = default;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& k) const;
+    };
+    struct TextEntry {
+        SDL_Texture* texture;
+        int width;
+        int height;
+        std::uint64_t lastFrame;
+    };
+    std::unordered_map<TextKey, TextEntry, TextKeyHash> m_textCache;
+    std::uint64_t m_frame = 0;
+};
+
+}  // namespace Platform

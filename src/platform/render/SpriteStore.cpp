@@ -1,0 +1,116 @@
+#include "platform/render/SpriteStore.h"
+
+#include <stb_image.h>
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/Files.h"
+
+namespace Platform {
+
+bool DecodeImage(const std::vector<std::uint8_t>& bytes, ImageData& out) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (pixels == nullptr) return false;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+int SpriteStore::AddImage(ImageData image) {
+    m_images.push_back(std::move(image));
+    return static_cast<int>(m_images.size()) - 1;
+}
+
+SpriteHandle SpriteStore::AddSprite(const std::string& groupId, const std::string& id, int textureId) {
+    const ImageData* image = Image(textureId);
+    auto sprite = std::make_shared<Sprite>(id, image ? image->width : 0, image ? image->height : 0);
+    sprite->textureId = textureId;
+    auto& members = m_groups[groupId];
+    for (auto& [memberId, handle] : members)
+        if (memberId == id) {
+            handle = sprite;
+            return sprite;
+        }
+    members.emplace_back(id, sprite);
+    return sprite;
+}
+
+SpriteHandle SpriteStore::Find(const std::string& groupId, const std::string& id) const {
+    const auto group = m_groups.find(groupId);
+    if (group == m_groups.end()) return nullptr;
+    for (const auto& [memberId, handle] : group->second)
+        if (memberId == id) return handle;
+    return nullptr;
+}
+
+std::vector<SpriteHandle> SpriteStore::Group(const std::string& groupId) const {
+    std::vector<SpriteHandle> sprites;
+    const auto group = m_groups.find(groupId);
+    if (group != m_groups.end())
+        for (const auto& member : group->second) sprites.push_back(member.second);
+    return sprites;
+}
+
+std::vector<std::string> SpriteStore::GroupIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, members] : m_groups) ids.push_back(id);
+    return ids;
+}
+
+const ImageData* SpriteStore::Image(int textureId) const {
+    if (textureId < 0 || textureId >= static_cast<int>(m_images.size())) return nullptr;
+    return &m_images[static_cast<std::size_t>(textureId)];
+}
+
+int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) {
+    const auto manifestPath = assetsDir / "sprites" / "manifest.json";
+    std::string error;
+    const auto text = Files::ReadText(manifestPath, &error);
+    if (!text) {
+        log.Error("sprites: " + error);
+        return 0;
+    }
+    const auto manifest = nlohmann::json::parse(*text, nullptr, false);
+    if (!manifest.is_object() || !manifest.contains("groups") || !manifest["groups"].is_array()) {
+        log.Error("sprites: " + manifestPath.string() + " is not a sprite manifest");
+        return 0;
+    }
+    int loaded = 0;
+    for (const auto& group : manifest["groups"]) {
+        if (!group.is_object() || !group.contains("id") || !group["id"].is_string() || !group.contains("sprites") ||
+            !group["sprites"].is_array())
+            continue;
+        const std::string groupId = group["id"].get<std::string>();
+        for (const auto& entry : group["sprites"]) {
+            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("file") ||
+                !entry["file"].is_string())
+                continue;
+            const std::string file = entry["file"].get<std::string>();
+            // The manifest names files below the sprite folder only.
+            const std::filesystem::path relative(file);
+            if (relative.is_absolute() || file.find("..") != std::string::npos) {
+                log.Error("sprites: entry " + file + " points outside the sprite folder");
+                continue;
+            }
+            ImageData image;
+            const auto bytes = Files::ReadBytes(assetsDir / "sprites" / relative);
+            if (!bytes || !DecodeImage(*bytes, image)) {
+                log.Error("sprites: cannot load " + (assetsDir / "sprites" / relative).string());
+                continue;
+            }
+            AddSprite(groupId, entry["id"].get<std::string>(), AddImage(std::move(image)));
+            ++loaded;
+        }
+    }
+    return loaded;
+}
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+// The images and sprites the game draws: pixels decoded once, sprites looked up by group and id.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Sprite.h"
+
+namespace Platform {
+
+// Straight (not premultiplied) RGBA pixels, rows top to bottom.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class SpriteStore {
+public:
+    // Reads <dir>/sprites/manifest.json and every image it names; a missing or broken entry is
+    // one error line and is left out. Returns the number of sprites loaded.
+    int LoadManifest(const std::filesystem::path& assetsDir, Log& log);
+
+    // Adds an image (a generated or downloaded picture); returns its texture id.
+    int AddImage(ImageData image);
+    // Adds a sprite that shows a whole image.
+    SpriteHandle AddSprite(const std::string& groupId, const std::string& id, int textureId);
+
+    // The sprite, or nullptr.
+    SpriteHandle Find(const std::string& groupId, const std::string& id) const;
+    std::vector<SpriteHandle> Group(const std::string& groupId) const;
+    std::vector<std::string> GroupIds() const;
+    const ImageData* Image(int textureId) const;
+    int ImageCount() const { return static_cast<int>(m_images.size()); }
+
+private:
+    std::vector<ImageData> m_images;
+    std::map<std::string, std::vector<std::pair<std::string, SpriteHandle>>> m_groups;  // members in manifest order
+};
+
+// Decodes PNG or JPEG bytes; false when they are not an image.
+bool DecodeImage(const std::vector<std::uint8_t>& bytes, ImageData& out);
+
+}  // namespace Platform

@@ -1,0 +1,128 @@
+// Offscreen drawing: sprites with tint, rotation and scale, group alpha, text and meshes.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include "platform/files/Files.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ElementGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MeshGraphic.h"
+#include "platform/ui/Text.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+class SdlRendererTest : public TestSupport::WorldFixture {
+protected:
+    SpriteStore sprites;
+    std::unique_ptr<SdlRenderer> renderer;
+    SceneObject* canvas = nullptr;
+
+    void SetUp() override {
+        // A 4x4 sprite: opaque white.
+        ImageData white{4, 4, std::vector<std::uint8_t>(64, 255)};
+        sprites.AddSprite("none", "white", sprites.AddImage(white));
+        RendererOptions options;
+        options.width = 108;
+        options.height = 192;
+        options.clearColor = Color::Black();
+        renderer = SdlRenderer::Create(options, sprites, log);
+        ASSERT_NE(renderer, nullptr);
+        canvas = &world->CreateObject("Canvas");
+        canvas->AddComponent<Canvas>().ApplyScreenSize(renderer->OutputSize());  // 0.1 pixels per unit
+    }
+    Image& Box(const std::string& name, Vector2 pos, Vector2 size, Color color, SceneObject* parent = nullptr) {
+        SceneObject& o = (parent ? *parent : *canvas).CreateChild(name);
+        o.Rect().anchoredPosition = pos;
+        o.Rect().sizeDelta = size;
+        Image& image = o.AddComponent<Image>();
+        image.sprite = sprites.Find("none", "white");
+        image.color = color;
+        return image;
+    }
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+        // x, y in screen pixels with y up, as the engine counts them.
+        std::array<int, 4> At(int x, int y) const {
+            const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+            return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+        }
+    };
+    Pixels Shot(const std::filesystem::path& path) {
+        EXPECT_TRUE(renderer->SaveScreenshot(path));
+        Pixels p;
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+        EXPECT_NE(data, nullptr);
+        if (data) p.rgba.assign(data, data + p.width * p.height * 4);
+        stbi_image_free(data);
+        return p;
+    }
+};
+
+TEST_F(SdlRendererTest, DrawsTintedRotatedScaledSpritesGroupAlphaTextAndMeshes) {
+    // Canvas units: the screen is 1080 x 1920 units, origin at its centre; 0.1 pixel per unit.
+    Box("red", {-300, 600}, {200, 200}, Color(1, 0, 0, 1));
+    Image& rotated = Box("green", {300, 600}, {200, 100}, Color(0, 1, 0, 1));
+    rotated.Owner().Rect().localRotation = 90;  // now 100 wide, 200 tall
+    rotated.Owner().Rect().localScale = {1.5f, 1.5f, 1};
+    SceneObject& faded = canvas->CreateChild("faded");
+    faded.AddComponent<ElementGroup>().alpha = 0.5f;
+    Box("blue", {0, 0}, {400, 400}, Color(0, 0, 1, 1), &faded);
+    SceneObject& label = canvas->CreateChild("label");
+    label.Rect().anchoredPosition = {0, -500};
+    label.Rect().sizeDelta = {1000, 300};
+    auto& text = label.AddComponent<Text>();
+    text.text = "WORD";
+    text.fontSize = 200;
+    text.bold = true;
+    text.color = Color::White();
+    SceneObject& line = canvas->CreateChild("line");
+    line.Rect().anchoredPosition = {0, -800};
+    auto& mesh = line.AddComponent<MeshGraphic>();
+    mesh.AddQuad({-400, -30}, {400, -30}, {400, 30}, {-400, 30}, Color(1, 1, 0, 1));
+
+    renderer->DrawFrame(*world);
+    const Pixels p = Shot(dataDir.path / "frame.png");
+    ASSERT_EQ(p.width, 108);
+    ASSERT_EQ(p.height, 192);
+    // Screen pixel = 0.1 * (canvas unit + half the canvas).
+    EXPECT_EQ(p.At(24, 156), (std::array<int, 4>{255, 0, 0, 255})) << "red box at (-300, 600)";
+    EXPECT_EQ(p.At(84, 156)[1], 255) << "green centre";
+    EXPECT_EQ(p.At(84, 156 + 13)[1], 255) << "rotated and scaled: 30 pixels tall now";
+    EXPECT_EQ(p.At(84 + 13, 156)[1], 0) << "and only 15 pixels wide";
+    const auto blue = p.At(54, 96);
+    EXPECT_NEAR(blue[2], 128, 2) << "half alpha over black";
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_EQ(p.At(54, 16), (std::array<int, 4>{255, 255, 0, 255})) << "mesh";
+    int lit = 0;
+    for (int x = 20; x < 88; ++x)
+        for (int y = 30; y < 60; ++y) lit += p.At(x, y)[0] > 200;
+    EXPECT_GT(lit, 100) << "the text draws";
+    EXPECT_EQ(p.At(2, 2), (std::array<int, 4>{0, 0, 0, 255})) << "background";
+
+    // The same scene drawn again gives the same bytes.
+    renderer->DrawFrame(*world);
+    ASSERT_TRUE(renderer->SaveScreenshot(dataDir.path / "again.png"));
+    EXPECT_EQ(Files::ReadBytes(dataDir.path / "frame.png"), Files::ReadBytes(dataDir.path / "again.png"));
+    EXPECT_EQ(renderer->CachedTextCount(), 1u) << "text is rendered once and reused";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SdlRendererTest, InactiveAndTransparentSubtreesDrawNothing) {
+    Image& hidden = Box("hidden", {0, 0}, {1080, 1920}, Color(1, 1, 1, 1));
+    hidden.Owner().SetActive(false);
+    SceneObject& clear = canvas->CreateChild("clear");
+    clear.AddComponent<ElementGroup>().alpha = 0.0f;
+    Box("under clear", {0, 0}, {1080, 1920}, Color(1, 1, 1, 1), &clear);
+    renderer->DrawFrame(*world);
+    const Pixels p = Shot(dataDir.path / "empty.png");
+    EXPECT_EQ(p.At(54, 96), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+}  // namespace

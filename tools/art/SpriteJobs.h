@@ -1,0 +1,33 @@
+// The sprites to draw, drawing them on every core, and the manifest that names the files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Canvas.h"
+
+namespace Glimora::Art {
+
+struct SpriteJob {
+    std::string group, id;
+    std::function<Canvas()> draw;
+};
+
+struct WrittenSprite {
+    std::string group, id, file;  // file relative to the sprite folder
+    int width = 0, height = 0;
+};
+
+// Draws every job into <spritesDir>/<group>/<id>.png. Returns what was written, in job order,
+// and the problems met (none on success).
+std::vector<WrittenSprite> WriteSprites(const std::vector<SpriteJob>& jobs, const std::filesystem::path& spritesDir,
+                                        std::vector<std::string>& problems);
+
+// Groups in the order they first appear, members in job order.
+nlohmann::ordered_json Manifest(const std::vector<WrittenSprite>& sprites);
+
+}  // namespace Glimora::Art

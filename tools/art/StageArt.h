@@ -1,0 +1,27 @@
+// The pictures of each stage and level of the content: puzzle and ending backgrounds, stage
+// selection pictures, emblems, and level pictures.
+#pragma once
+
+#include <vector>
+
+#include "Content.h"
+#include "Fonts.h"
+#include "SceneArt.h"
+#include "SpriteJobs.h"
+
+namespace Glimora::Art {
+
+// How a stage is pictured; stages the art does not know get a look picked from their id.
+struct PlaceLook {
+    SceneRecipe scene;
+    const char* emblem;  // a PlaceIcon kind, or nullptr for the stage name's initial
+    Rgba accent;
+};
+
+PlaceLook LookOfStage(const std::string& stageId);
+// A level's scene: the stage's place at another time of day, or what the level's name suggests.
+SceneRecipe SceneOfLevel(const PlaceLook& stage, const LevelInfo& level, int index);
+
+std::vector<SpriteJob> StageJobs(const ContentInfo& content, const FontSet& fonts);
+
+}  // namespace Glimora::Art
