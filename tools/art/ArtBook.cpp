@@ -11,12 +11,14 @@ namespace Glimora::Art {
 
 std::vector<SpriteJob> AllSpriteJobs(const ContentInfo& content, const FontSet& fonts) {
     std::vector<SpriteJob> jobs = InterfaceJobs(fonts);
-    for (std::vector<SpriteJob> more : {LetterJobs(fonts, content.alphabet), BannerJobs(fonts), StageJobs(content, fonts)})
+    for (std::vector<SpriteJob> more :
+         {LetterJobs(fonts, content.alphabet), BannerJobs(fonts), StageJobs(content, fonts)})
         jobs.insert(jobs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     return jobs;
 }
 
-std::vector<std::string> DrawAllSprites(const ContentInfo& content, const FontSet& fonts, const std::filesystem::path& spritesDir) {
+std::vector<std::string> DrawAllSprites(const ContentInfo& content, const FontSet& fonts,
+                                        const std::filesystem::path& spritesDir) {
     const std::filesystem::path manifestPath = spritesDir / "manifest.json";
     std::error_code ignored;
     std::filesystem::remove(manifestPath, ignored);
@@ -25,7 +27,8 @@ std::vector<std::string> DrawAllSprites(const ContentInfo& content, const FontSe
     std::vector<std::string> problems;
     std::set<std::string> names;
     for (const SpriteJob& job : jobs)
-        if (!names.insert(job.group + "/" + job.id).second) problems.push_back("two sprites are named " + job.group + "/" + job.id);
+        if (!names.insert(job.group + "/" + job.id).second)
+            problems.push_back("two sprites are named " + job.group + "/" + job.id);
     if (!problems.empty()) return problems;
 
     const std::vector<WrittenSprite> written = WriteSprites(jobs, spritesDir, problems);

@@ -15,6 +15,7 @@ std::vector<SpriteJob> AllSpriteJobs(const ContentInfo& content, const FontSet& 
 
 // Draws every sprite into `spritesDir`, then writes manifest.json. The manifest goes last so
 // that it only ever names finished pictures. Returns the problems met (none on success).
-std::vector<std::string> DrawAllSprites(const ContentInfo& content, const FontSet& fonts, const std::filesystem::path& spritesDir);
+std::vector<std::string> DrawAllSprites(const ContentInfo& content, const FontSet& fonts,
+                                        const std::filesystem::path& spritesDir);
 
 }  // namespace Glimora::Art

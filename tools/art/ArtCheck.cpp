@@ -13,7 +13,9 @@ namespace Glimora::Art {
 
 namespace {
 
-bool IsPng(const std::string& bytes) { return bytes.size() > 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0; }
+bool IsPng(const std::string& bytes) {
+    return bytes.size() > 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+}
 
 bool InsideFolder(const std::string& file) {
     const std::filesystem::path relative(file);
@@ -24,12 +26,13 @@ bool InsideFolder(const std::string& file) {
 std::string PictureProblem(const std::string& bytes, int width, int height) {
     if (!IsPng(bytes)) return "is not a PNG";
     int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                                  &w, &h, &channels, 4);
+    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                  static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) return "cannot be decoded";
     std::string problem;
     if (w != width || h != height) {
-        problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", not " + std::to_string(width) + "x" + std::to_string(height);
+        problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", not " + std::to_string(width) + "x" +
+                  std::to_string(height);
     } else {
         const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
         bool anyInk = false, varied = false;
@@ -37,8 +40,10 @@ std::string PictureProblem(const std::string& bytes, int width, int height) {
             if (pixels[i * 4 + 3] != 0) anyInk = true;
             if (std::memcmp(pixels + i * 4, pixels, 4) != 0) varied = true;
         }
-        if (!anyInk) problem = "is fully transparent";
-        else if (!varied) problem = "is one flat colour";
+        if (!anyInk)
+            problem = "is fully transparent";
+        else if (!varied)
+            problem = "is one flat colour";
     }
     stbi_image_free(pixels);
     return problem;
@@ -52,14 +57,16 @@ std::vector<std::string> CheckSprites(const std::filesystem::path& assetsDir) {
     std::ifstream in(manifestPath);
     if (!in) return {manifestPath.string() + " is missing"};
     const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("groups") || !manifest["groups"].is_array())
+    if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("groups") ||
+        !manifest["groups"].is_array())
         return {manifestPath.string() + " is not a sprite manifest"};
 
     std::vector<std::string> problems;
     if (manifest["groups"].empty()) problems.push_back("the manifest has no groups");
     std::set<std::string> groupIds;
     for (const nlohmann::json& group : manifest["groups"]) {
-        if (!group.is_object() || !group.contains("id") || !group["id"].is_string() || !group.contains("sprites") || !group["sprites"].is_array()) {
+        if (!group.is_object() || !group.contains("id") || !group["id"].is_string() || !group.contains("sprites") ||
+            !group["sprites"].is_array()) {
             problems.push_back("a group without an id or a sprite list");
             continue;
         }
@@ -68,9 +75,10 @@ std::vector<std::string> CheckSprites(const std::filesystem::path& assetsDir) {
         if (group["sprites"].empty()) problems.push_back("group " + groupId + " is empty");
         std::set<std::string> ids;
         for (const nlohmann::json& entry : group["sprites"]) {
-            const bool complete = entry.is_object() && entry.contains("id") && entry["id"].is_string() && entry.contains("file") &&
-                                  entry["file"].is_string() && entry.contains("width") && entry["width"].is_number_integer() &&
-                                  entry.contains("height") && entry["height"].is_number_integer();
+            const bool complete = entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
+                                  entry.contains("file") && entry["file"].is_string() && entry.contains("width") &&
+                                  entry["width"].is_number_integer() && entry.contains("height") &&
+                                  entry["height"].is_number_integer();
             if (!complete) {
                 problems.push_back(groupId + ": an entry without id, file, width and height");
                 continue;

@@ -68,7 +68,8 @@ TEST(ArtCanvas, FilledAlphaAddsUpToTheShapesArea) {
         double top = 70;
         for (std::size_t i = 1; i < ridge.size(); ++i)
             if (x >= ridge[i - 1].x && x <= ridge[i].x)
-                top = ridge[i - 1].y + (ridge[i].y - ridge[i - 1].y) * (x - ridge[i - 1].x) / (ridge[i].x - ridge[i - 1].x);
+                top = ridge[i - 1].y +
+                      (ridge[i].y - ridge[i - 1].y) * (x - ridge[i - 1].x) / (ridge[i].x - ridge[i - 1].x);
         ridgeArea += (95 - top) * 0.001;
     }
     struct Case {
@@ -178,7 +179,8 @@ TEST(ArtContent, RejectsContentWhoseSpritesCannotBeNamed) {
 // ---- letters ----
 
 TEST(ArtLetters, CapitalsOfTheContentLetters) {
-    const std::pair<char32_t, char32_t> cases[] = {{U'a', U'A'}, {U'z', U'Z'}, {U'\u00e9', U'\u00c9'}, {U'\u00f7', U'\u00f7'}, {U'7', U'7'}};
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'a', U'A'}, {U'z', U'Z'}, {U'\u00e9', U'\u00c9'}, {U'\u00f7', U'\u00f7'}, {U'7', U'7'}};
     for (const auto& [letter, capital] : cases) EXPECT_EQ(CapitalOf(letter), capital) << static_cast<int>(letter);
 }
 
@@ -217,10 +219,12 @@ TEST(ArtLetters, EveryStyleDrawsEachLetterWhole) {
 // ---- scenes ----
 
 TEST(ArtScenes, EveryLandscapeCoversTheWholePictureAtEveryHour) {
-    const Landscape lands[] = {Landscape::City, Landscape::Coast,  Landscape::Bridge, Landscape::Mountains, Landscape::Desert,
-                               Landscape::Neon, Landscape::Park, Landscape::Southern, Landscape::Hills};
-    const Landmark landmarks[] = {Landmark::SteppedSpire, Landmark::Lighthouse, Landmark::None, Landmark::None, Landmark::None,
-                                  Landmark::None, Landmark::Capitol, Landmark::None, Landmark::None};
+    const Landscape lands[] = {Landscape::City,      Landscape::Coast,    Landscape::Bridge,
+                               Landscape::Mountains, Landscape::Desert,   Landscape::Neon,
+                               Landscape::Park,      Landscape::Southern, Landscape::Hills};
+    const Landmark landmarks[] = {Landmark::SteppedSpire, Landmark::Lighthouse, Landmark::None,
+                                  Landmark::None,         Landmark::None,       Landmark::None,
+                                  Landmark::Capitol,      Landmark::None,       Landmark::None};
     for (int i = 0; i < 9; ++i) {
         for (int time = 0; time < kTimesOfDay; ++time) {
             for (const auto& [w, h] : {std::pair{90, 160}, std::pair{180, 64}}) {
@@ -260,7 +264,9 @@ protected:
         delete content;
     }
 
-    static nlohmann::json ManifestOf(const TempDir& dir) { return nlohmann::json::parse(ReadAll(dir.Path() / "sprites" / "manifest.json")); }
+    static nlohmann::json ManifestOf(const TempDir& dir) {
+        return nlohmann::json::parse(ReadAll(dir.Path() / "sprites" / "manifest.json"));
+    }
 
     static inline ContentInfo* content = nullptr;
     static inline TempDir* first = nullptr;
@@ -272,7 +278,8 @@ TEST_F(ArtSprites, TheSameContentGivesTheSameBytes) {
     ASSERT_TRUE(firstProblems.empty()) << firstProblems.front();
     ASSERT_TRUE(secondProblems.empty()) << secondProblems.front();
     std::size_t files = 0, sprites = 0;
-    for (const auto& group : ManifestOf(*first)["groups"].get<std::vector<nlohmann::json>>()) sprites += group["sprites"].size();
+    for (const auto& group : ManifestOf(*first)["groups"].get<std::vector<nlohmann::json>>())
+        sprites += group["sprites"].size();
     for (const auto& entry : fs::recursive_directory_iterator(first->Path())) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), first->Path());
@@ -294,18 +301,22 @@ TEST_F(ArtSprites, TheManifestNamesWhatTheGameLooksUp) {
             EXPECT_EQ(sprite["file"], group["id"].get<std::string>() + "/" + sprite["id"].get<std::string>() + ".png");
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"none", "font1", "font2", "font3", "font4", "banner", "bg", "ending_bg", "stage_panel",
-                                               "stage_symbol", "level"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"none", "font1", "font2", "font3", "font4", "banner", "bg", "ending_bg",
+                                               "stage_panel", "stage_symbol", "level"}));
     const std::vector<std::string> letters{"a", "d", "e", "h", "l", "o", "p", "v", "w"};
     for (const char* font : {"font1", "font2", "font3", "font4"}) EXPECT_EQ(groups[font], letters) << font;
     for (const char* group : {"bg", "ending_bg", "stage_panel", "stage_symbol"})
         EXPECT_EQ(groups[group], (std::vector<std::string>{"hawaii", "atlantis"})) << group;
-    EXPECT_EQ(groups["level"], (std::vector<std::string>{"hawaii_waikiki_beach", "hawaii_diamond_head", "atlantis_deep"}));
+    EXPECT_EQ(groups["level"],
+              (std::vector<std::string>{"hawaii_waikiki_beach", "hawaii_diamond_head", "atlantis_deep"}));
     EXPECT_EQ(groups["banner"].size(), 9u);
-    for (const char* id : {"gold", "gray", "sand", "white", "toast", "wood", "pin_yellow", "pin_red", "pin_orange", "pin_pink", "wheel",
-                           "bubble", "star", "star_blank", "coin", "btn_back", "btn_menu", "btn_sound", "btn_music", "btn_sound_off",
-                           "btn_music_off", "btn_shuffle", "btn_hint", "btn_free_hint", "btn_extra_words", "btn_next", "btn_claim",
-                           "btn_close", "btn_play", "panel", "line_dot"})
+    for (const char* id : {"gold",          "gray",        "sand",      "white",         "toast",
+                           "wood",          "pin_yellow",  "pin_red",   "pin_orange",    "pin_pink",
+                           "wheel",         "bubble",      "star",      "star_blank",    "coin",
+                           "btn_back",      "btn_menu",    "btn_sound", "btn_music",     "btn_sound_off",
+                           "btn_music_off", "btn_shuffle", "btn_hint",  "btn_free_hint", "btn_extra_words",
+                           "btn_next",      "btn_claim",   "btn_close", "btn_play",      "panel",
+                           "line_dot"})
         EXPECT_NE(std::find(groups["none"].begin(), groups["none"].end(), id), groups["none"].end()) << id;
 }
 
@@ -324,27 +335,32 @@ TEST(ArtCheck, ReportsEachBrokenEntry) {
     good.Fill(Circle({10, 10}, 6), Hex(0xff0000));
     flat.Fill(Rect(-1, -1, 21, 21), Hex(0x00ff00, 0.5f));
     small.Fill(Circle({5, 5}, 3), Hex(0xff0000));
-    ASSERT_TRUE(good.WritePng(sprites / "g/good.png") && flat.WritePng(sprites / "g/flat.png") && clear.WritePng(sprites / "g/clear.png") &&
-                small.WritePng(sprites / "g/small.png"));
+    ASSERT_TRUE(good.WritePng(sprites / "g/good.png") && flat.WritePng(sprites / "g/flat.png") &&
+                clear.WritePng(sprites / "g/clear.png") && small.WritePng(sprites / "g/small.png"));
     std::ofstream(sprites / "g/text.png") << "hello, not a picture";
     struct Case {
         const char* id;
         const char* file;
         const char* complaint;  // empty: no complaint expected
     };
-    const Case cases[] = {{"good", "g/good.png", ""},         {"flat", "g/flat.png", "one flat colour"},
-                          {"clear", "g/clear.png", "fully transparent"}, {"small", "g/small.png", "is 10x10, not 20x20"},
-                          {"gone", "g/gone.png", "missing"},  {"text", "g/text.png", "not a PNG"},
+    const Case cases[] = {{"good", "g/good.png", ""},
+                          {"flat", "g/flat.png", "one flat colour"},
+                          {"clear", "g/clear.png", "fully transparent"},
+                          {"small", "g/small.png", "is 10x10, not 20x20"},
+                          {"gone", "g/gone.png", "missing"},
+                          {"text", "g/text.png", "not a PNG"},
                           {"escape", "../good.png", "outside the sprite folder"}};
     nlohmann::json entries = nlohmann::json::array();
     for (const Case& c : cases) entries.push_back({{"id", c.id}, {"file", c.file}, {"width", 20}, {"height", 20}});
     entries.push_back({{"id", "good"}, {"file", "g/good.png"}, {"width", 20}, {"height", 20}});
-    std::ofstream(sprites / "manifest.json") << nlohmann::json{{"groups", {{{"id", "g"}, {"sprites", entries}}}}}.dump();
+    std::ofstream(sprites / "manifest.json")
+        << nlohmann::json{{"groups", {{{"id", "g"}, {"sprites", entries}}}}}.dump();
 
     const std::vector<std::string> problems = CheckSprites(dir.Path());
     for (const Case& c : cases) {
         const std::string name = std::string("g/") + c.id + ":";
-        const auto line = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.rfind(name, 0) == 0; });
+        const auto line =
+            std::find_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.rfind(name, 0) == 0; });
         if (*c.complaint == '\0') {
             EXPECT_EQ(line, problems.end()) << *line;
         } else {

@@ -52,7 +52,8 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity, float f
                     if (cover <= 0.f) continue;
                     Rgba colour = paint(p);
                     colour.a *= cover;
-                    Over(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)],
+                    Over(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                  static_cast<std::size_t>(x)],
                          Premultiplied(colour));
                 }
             }
@@ -104,7 +105,8 @@ std::vector<std::uint8_t> Canvas::ToRgba8() const {
             continue;
         }
         const float unpremultiply = 1.f / c.a;
-        out[i * 4 + 0] = ToByte(c.r * unpremultiply), out[i * 4 + 1] = ToByte(c.g * unpremultiply), out[i * 4 + 2] = ToByte(c.b * unpremultiply);
+        out[i * 4 + 0] = ToByte(c.r * unpremultiply), out[i * 4 + 1] = ToByte(c.g * unpremultiply),
+                    out[i * 4 + 2] = ToByte(c.b * unpremultiply);
     }
     if (!anyClear) return out;
     for (int pass = 0; pass < 3; ++pass) {
@@ -123,7 +125,8 @@ std::vector<std::uint8_t> Canvas::ToRgba8() const {
                     }
                 }
                 if (count == 0) continue;
-                for (int k = 0; k < 3; ++k) out[i * 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((sum[k] + count / 2) / count);
+                for (int k = 0; k < 3; ++k)
+                    out[i * 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((sum[k] + count / 2) / count);
                 next[i] = 1;
             }
         }

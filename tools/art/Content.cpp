@@ -43,12 +43,14 @@ std::optional<ContentInfo> ReadContent(const std::string& json, std::string* err
     };
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded()) return fail("the content is not JSON");
-    if (!root.is_object() || !root.contains("Stages") || !root["Stages"].is_array()) return fail("the content has no Stages list");
+    if (!root.is_object() || !root.contains("Stages") || !root["Stages"].is_array())
+        return fail("the content has no Stages list");
 
     ContentInfo content;
     std::set<std::string> letters;
     for (const nlohmann::json& stageNode : root["Stages"]) {
-        const nlohmann::json staticData = stageNode.is_object() && stageNode.contains("StaticData") ? stageNode["StaticData"] : nlohmann::json();
+        const nlohmann::json staticData =
+            stageNode.is_object() && stageNode.contains("StaticData") ? stageNode["StaticData"] : nlohmann::json();
         const auto id = IdentityField(staticData, "Id");
         if (!id || !IsSafeId(*id)) return fail("stage " + std::to_string(content.stages.size()) + " has no usable Id");
         StageInfo stage{*id, IdentityField(staticData, "Name").value_or(*id), {}};

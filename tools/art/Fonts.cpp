@@ -18,7 +18,7 @@ struct PlacedGlyph {
     std::shared_ptr<const GlyphField> field;
     Vec2 origin;  // where the glyph origin lands on the canvas
     float angle = 0;
-    Bounds box;   // the field's footprint on the canvas
+    Bounds box;  // the field's footprint on the canvas
 };
 
 Bounds FieldBox(const GlyphField& f) {
@@ -45,7 +45,8 @@ std::shared_ptr<const Font> Font::Load(const std::filesystem::path& file, std::s
     std::shared_ptr<Font> font(new Font());
     font->m_data->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const unsigned char* bytes = font->m_data->bytes.data();
-    if (font->m_data->bytes.empty() || !stbtt_InitFont(&font->m_data->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))) {
+    if (font->m_data->bytes.empty() ||
+        !stbtt_InitFont(&font->m_data->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))) {
         if (error) *error = "not a TrueType font: " + file.string();
         return nullptr;
     }
@@ -66,7 +67,8 @@ float Font::Advance(char32_t c, float scale) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float scale) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&m_data->info, static_cast<int>(left), static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&m_data->info, static_cast<int>(left), static_cast<int>(right))) *
            scale;
 }
 
@@ -81,17 +83,19 @@ std::shared_ptr<const GlyphField> Font::Field(char32_t c, float scale, float rea
     const int padding = static_cast<int>(std::ceil(reach * fineness)) + 2;
     const float perPixel = 127.f / static_cast<float>(padding);
     int width = 0, height = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&m_data->info, scale * static_cast<float>(fineness), static_cast<int>(c), padding, 128,
-                                               perPixel, &width, &height, &xoff, &yoff);
+    unsigned char* sdf = stbtt_GetCodepointSDF(&m_data->info, scale * static_cast<float>(fineness), static_cast<int>(c),
+                                               padding, 128, perPixel, &width, &height, &xoff, &yoff);
     if (!sdf) return nullptr;
     auto field = std::make_shared<GlyphField>();
     field->width = width, field->height = height;
     field->fineness = static_cast<float>(fineness);
-    field->corner = {static_cast<float>(xoff) / static_cast<float>(fineness), static_cast<float>(yoff) / static_cast<float>(fineness)};
+    field->corner = {static_cast<float>(xoff) / static_cast<float>(fineness),
+                     static_cast<float>(yoff) / static_cast<float>(fineness)};
     field->reach = static_cast<float>(padding) / static_cast<float>(fineness);
     field->distance.resize(static_cast<std::size_t>(width * height));
     for (int i = 0; i < width * height; ++i)
-        field->distance[static_cast<std::size_t>(i)] = (128.f - static_cast<float>(sdf[i])) / perPixel / static_cast<float>(fineness);
+        field->distance[static_cast<std::size_t>(i)] =
+            (128.f - static_cast<float>(sdf[i])) / perPixel / static_cast<float>(fineness);
     stbtt_FreeSDF(sdf, nullptr);
     return field;
 }
@@ -99,10 +103,12 @@ std::shared_ptr<const GlyphField> Font::Field(char32_t c, float scale, float rea
 float GlyphField::At(Vec2 local) const {
     // Grid sample (i, j) is the distance at the centre of fine pixel (i, j).
     const float fx = (local.x - corner.x) * fineness - 0.5f, fy = (local.y - corner.y) * fineness - 0.5f;
-    const float cx = std::clamp(fx, 0.f, static_cast<float>(width - 1)), cy = std::clamp(fy, 0.f, static_cast<float>(height - 1));
+    const float cx = std::clamp(fx, 0.f, static_cast<float>(width - 1)),
+                cy = std::clamp(fy, 0.f, static_cast<float>(height - 1));
     const int ix = std::min(static_cast<int>(cx), width - 2 < 0 ? 0 : width - 2);
     const int iy = std::min(static_cast<int>(cy), height - 2 < 0 ? 0 : height - 2);
-    const float tx = std::clamp(cx - static_cast<float>(ix), 0.f, 1.f), ty = std::clamp(cy - static_cast<float>(iy), 0.f, 1.f);
+    const float tx = std::clamp(cx - static_cast<float>(ix), 0.f, 1.f),
+                ty = std::clamp(cy - static_cast<float>(iy), 0.f, 1.f);
     auto at = [&](int x, int y) {
         x = std::min(x, width - 1), y = std::min(y, height - 1);
         return distance[static_cast<std::size_t>(y * width + x)];

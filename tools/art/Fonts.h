@@ -45,9 +45,9 @@ private:
 
 struct TextLayout {
     float capHeight = 64;
-    float reach = 12;       // how far outlines and shadows of the text may extend
-    float tracking = 0;     // extra pixels between letters
-    float arcRadius = 0;    // > 0 bends the baseline into an upward arch of this radius
+    float reach = 12;     // how far outlines and shadows of the text may extend
+    float tracking = 0;   // extra pixels between letters
+    float arcRadius = 0;  // > 0 bends the baseline into an upward arch of this radius
 };
 
 // The text as one shape, its ink centred on `centre` (vertically by the capital height).

@@ -30,10 +30,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
-        if (option == "--content") contentFile = argv[++i];
-        else if (option == "--fonts") fontsDir = argv[++i];
-        else if (option == "--out") outDir = argv[++i];
-        else return Usage();
+        if (option == "--content")
+            contentFile = argv[++i];
+        else if (option == "--fonts")
+            fontsDir = argv[++i];
+        else if (option == "--out")
+            outDir = argv[++i];
+        else
+            return Usage();
     }
     if (contentFile.empty() || fontsDir.empty() || outDir.empty()) return Usage();
 
@@ -47,7 +51,8 @@ int main(int argc, char** argv) {
     const auto fonts = Glimora::Art::FontSet::Load(fontsDir, &error);
     if (!fonts) return Fail(error);
 
-    const std::vector<std::string> problems = Glimora::Art::DrawAllSprites(*content, *fonts, std::filesystem::path(outDir) / "sprites");
+    const std::vector<std::string> problems =
+        Glimora::Art::DrawAllSprites(*content, *fonts, std::filesystem::path(outDir) / "sprites");
     for (const std::string& problem : problems) std::fprintf(stderr, "glimora-art: %s\n", problem.c_str());
     return problems.empty() ? 0 : 1;
 }

@@ -96,7 +96,7 @@ Shape Polygon(std::vector<Vec2> points) {
                     const Vec2 e = v[j] - v[i], w = p - v[i];
                     const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
                     nearest = std::min(nearest, Dot(b, b));
-                    const bool above = p.y >= v[i].y, below = p.y < v[j].y, left = e.x * w.y > e.y * w.x;
+                    const bool above = p.y >= v[i].y, below = p.y<v[j].y, left = e.x * w.y> e.y * w.x;
                     if ((above && below && left) || (!above && !below && !left)) sign = -sign;
                 }
                 return sign * std::sqrt(nearest);
@@ -153,7 +153,8 @@ Shape BelowRidge(std::vector<Vec2> ridge, float bottom) {
                 float nearest = 1e9f, top = v.back().y;
                 for (std::size_t i = 1; i < v.size(); ++i) {
                     const Vec2 a = v[i - 1], b = v[i];
-                    if (p.x >= a.x && p.x <= b.x) top = b.x > a.x ? a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x) : std::min(a.y, b.y);
+                    if (p.x >= a.x && p.x <= b.x)
+                        top = b.x > a.x ? a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x) : std::min(a.y, b.y);
                     // Segments wholly farther away sideways than the nearest so far cannot be nearer.
                     if (std::min(a.x, b.x) - p.x > nearest || p.x - std::max(a.x, b.x) > nearest) continue;
                     const Vec2 pa = p - a, ba = b - a;
@@ -227,7 +228,10 @@ Shape Rotate(const Shape& shape, Vec2 pivot, float angle) {
 
 Shape MirrorY(const Shape& shape, float axis) {
     const Bounds b = shape.bounds;
-    return {[shape, axis](Vec2 p) { return shape({p.x, 2 * axis - p.y}); }, {b.x0, 2 * axis - b.y1, b.x1, 2 * axis - b.y0}};
+    return {[shape, axis](Vec2 p) {
+                return shape({p.x, 2 * axis - p.y});
+            },
+            {b.x0, 2 * axis - b.y1, b.x1, 2 * axis - b.y0}};
 }
 
 }  // namespace Glimora::Art

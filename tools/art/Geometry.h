@@ -29,7 +29,9 @@ constexpr float kPi = 3.14159265358979f;
 struct Bounds {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
-    static Bounds Around(Vec2 centre, Vec2 half) { return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}; }
+    static Bounds Around(Vec2 centre, Vec2 half) {
+        return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+    }
     static Bounds Of(const std::vector<Vec2>& points);
     Bounds Grown(float by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
     Bounds Moved(Vec2 by) const { return {x0 + by.x, y0 + by.y, x1 + by.x, y1 + by.y}; }

@@ -57,14 +57,19 @@ Shape Leaf(const Grid& g, Vec2 base, Vec2 bend, Vec2 tip, float width) {
 Shape Palm(const Grid& g) {
     std::vector<Shape> parts{CurvedStroke(g, {0.05f, 0.42f}, {0.06f, 0.1f}, {-0.04f, -0.1f}, {-0.02f, -0.22f}, 0.05f)};
     const Vec2 top{-0.02f, -0.24f};
-    for (const auto& [bend, tip] : std::initializer_list<std::pair<Vec2, Vec2>>{
-             {{-0.25f, -0.4f}, {-0.44f, -0.12f}}, {{-0.14f, -0.46f}, {-0.26f, -0.46f}}, {{0.12f, -0.48f}, {0.3f, -0.4f}},
-             {{0.24f, -0.36f}, {0.42f, -0.1f}}, {{-0.2f, -0.2f}, {-0.3f, 0.06f}}, {{0.18f, -0.2f}, {0.26f, 0.08f}}})
+    for (const auto& [bend, tip] : std::initializer_list<std::pair<Vec2, Vec2>>{{{-0.25f, -0.4f}, {-0.44f, -0.12f}},
+                                                                                {{-0.14f, -0.46f}, {-0.26f, -0.46f}},
+                                                                                {{0.12f, -0.48f}, {0.3f, -0.4f}},
+                                                                                {{0.24f, -0.36f}, {0.42f, -0.1f}},
+                                                                                {{-0.2f, -0.2f}, {-0.3f, 0.06f}},
+                                                                                {{0.18f, -0.2f}, {0.26f, 0.08f}}})
         parts.push_back(Leaf(g, top, bend, tip, 0.13f));
     return Union(parts);
 }
 
-Shape Building(const Grid& g, float x0, float y0, float x1, float y1) { return Rect(g(x0, 0).x, g(0, y0).y, g(x1, 0).x, g(0, y1).y); }
+Shape Building(const Grid& g, float x0, float y0, float x1, float y1) {
+    return Rect(g(x0, 0).x, g(0, y0).y, g(x1, 0).x, g(0, y1).y);
+}
 
 Shape NewYorkIcon(const Grid& g) {
     return Union({Building(g, -0.44f, 0.0f, -0.26f, 0.42f), Building(g, -0.28f, -0.12f, -0.12f, 0.42f),
@@ -76,7 +81,8 @@ Shape NewYorkIcon(const Grid& g) {
 Shape AppleIcon(const Grid& g) {
     const Shape body = Union(Circle(g(-0.14f, 0.06f), g[0.28f]), Circle(g(0.14f, 0.06f), g[0.28f]));
     const Shape notch = Circle(g(0, -0.3f), g[0.09f]);
-    return Union({Subtract(Union(body, Circle(g(0, 0.16f), g[0.25f])), notch), Segment(g(0, -0.2f), g(0.05f, -0.4f), g[0.035f]),
+    return Union({Subtract(Union(body, Circle(g(0, 0.16f), g[0.25f])), notch),
+                  Segment(g(0, -0.2f), g(0.05f, -0.4f), g[0.035f]),
                   Leaf(g, {0.06f, -0.3f}, {0.2f, -0.44f}, {0.34f, -0.36f}, 0.14f)});
 }
 
@@ -112,8 +118,9 @@ Shape HibiscusIcon(const Grid& g) {
 
 Shape BridgeIcon(const Grid& g) {
     auto tower = [&](float x) {
-        const Shape legs = Subtract(Building(g, x - 0.07f, -0.44f, x + 0.07f, 0.38f),
-                                    Union(Building(g, x - 0.03f, -0.36f, x + 0.03f, -0.16f), Building(g, x - 0.03f, -0.08f, x + 0.03f, 0.16f)));
+        const Shape legs = Subtract(
+            Building(g, x - 0.07f, -0.44f, x + 0.07f, 0.38f),
+            Union(Building(g, x - 0.03f, -0.36f, x + 0.03f, -0.16f), Building(g, x - 0.03f, -0.08f, x + 0.03f, 0.16f)));
         return legs;
     };
     // The main cable hangs between the tower tops; the side spans run down to the deck ends.
@@ -130,8 +137,9 @@ Shape BridgeIcon(const Grid& g) {
 
 Shape ChicagoIcon(const Grid& g) {
     return Union({Building(g, -0.2f, -0.22f, 0.2f, 0.44f), Building(g, -0.12f, -0.34f, 0.12f, 0.0f),
-                  Segment(g(-0.06f, -0.34f), g(-0.06f, -0.5f), g[0.018f]), Segment(g(0.06f, -0.34f), g(0.06f, -0.46f), g[0.018f]),
-                  Building(g, -0.42f, 0.06f, -0.24f, 0.44f), Building(g, 0.24f, -0.04f, 0.42f, 0.44f)});
+                  Segment(g(-0.06f, -0.34f), g(-0.06f, -0.5f), g[0.018f]),
+                  Segment(g(0.06f, -0.34f), g(0.06f, -0.46f), g[0.018f]), Building(g, -0.42f, 0.06f, -0.24f, 0.44f),
+                  Building(g, 0.24f, -0.04f, 0.42f, 0.44f)});
 }
 
 Shape DomeIcon(const Grid& g) {
@@ -151,10 +159,13 @@ Shape SurfIcon(const Grid& g) {
     const Shape board = Rotate(Ellipse(at, {g[0.15f], g[0.44f]}), at, 0.55f);
     const Shape stripe = Rotate(Rect(at.x - g[0.016f], at.y - g[0.5f], at.x + g[0.016f], at.y + g[0.5f]), at, 0.55f);
     const Shape fin = Rotate(Poly(g, {{-0.04f, 0.26f}, {0.04f, 0.26f}, {0.0f, 0.36f}}), at, 0.55f);
-    const Shape water = BelowCurve(g(-0.46f, 0).x, g(0.46f, 0).x, [g](float x) {
-        const float u = (x - g.centre.x) / g.size;
-        return g.centre.y + g.size * (0.3f + 0.035f * std::sin(u * 16.f));
-    }, g(0, 0.44f).y);
+    const Shape water = BelowCurve(
+        g(-0.46f, 0).x, g(0.46f, 0).x,
+        [g](float x) {
+            const float u = (x - g.centre.x) / g.size;
+            return g.centre.y + g.size * (0.3f + 0.035f * std::sin(u * 16.f));
+        },
+        g(0, 0.44f).y);
     return Union({Subtract(Union(board, fin), Grow(stripe, g[0.005f])), Subtract(water, Grow(board, g[0.04f]))});
 }
 
@@ -169,12 +180,13 @@ Shape SailboatIcon(const Grid& g) {
 Shape BellIcon(const Grid& g) {
     std::vector<Vec2> outline;
     // The bell's half profile from crown to lip, mirrored.
-    const std::vector<Vec2> half{{0.0f, -0.34f}, {0.12f, -0.33f}, {0.19f, -0.27f}, {0.22f, -0.16f}, {0.24f, -0.02f},
-                                 {0.28f, 0.12f}, {0.36f, 0.22f}, {0.38f, 0.28f}};
+    const std::vector<Vec2> half{{0.0f, -0.34f},  {0.12f, -0.33f}, {0.19f, -0.27f}, {0.22f, -0.16f},
+                                 {0.24f, -0.02f}, {0.28f, 0.12f},  {0.36f, 0.22f},  {0.38f, 0.28f}};
     for (Vec2 p : half) outline.push_back(g(p.x, p.y));
     for (auto it = half.rbegin(); it != half.rend(); ++it) outline.push_back(g(-it->x, it->y));
     const Shape body = Rounded(Polygon(outline), g[0.02f]);
-    const Shape crack = Polyline({g(0.04f, -0.2f), g(-0.02f, -0.08f), g(0.05f, 0.04f), g(-0.01f, 0.16f), g(0.03f, 0.28f)}, g[0.018f]);
+    const Shape crack =
+        Polyline({g(0.04f, -0.2f), g(-0.02f, -0.08f), g(0.05f, 0.04f), g(-0.01f, 0.16f), g(0.03f, 0.28f)}, g[0.018f]);
     return Union({Subtract(body, crack), Circle(g(0, 0.36f), g[0.07f]), Building(g, -0.16f, -0.46f, 0.16f, -0.38f),
                   Building(g, -0.04f, -0.4f, 0.04f, -0.3f)});
 }
@@ -183,12 +195,15 @@ Shape PeachIcon(const Grid& g) {
     const Shape body = Union(Circle(g(-0.1f, 0.08f), g[0.3f]), Circle(g(0.1f, 0.08f), g[0.3f]));
     const Shape crease = CurvedStroke(g, {0.0f, -0.18f}, {-0.1f, -0.02f}, {-0.12f, 0.16f}, {-0.04f, 0.34f}, 0.02f);
     return Union({Subtract(Intersect(body, Circle(g(0, 0.12f), g[0.36f])), crease),
-                  Leaf(g, {0.0f, -0.2f}, {-0.2f, -0.42f}, {-0.42f, -0.34f}, 0.15f), Segment(g(0, -0.2f), g(0.06f, -0.36f), g[0.03f])});
+                  Leaf(g, {0.0f, -0.2f}, {-0.2f, -0.42f}, {-0.42f, -0.34f}, 0.15f),
+                  Segment(g(0, -0.2f), g(0.06f, -0.36f), g[0.03f])});
 }
 
 Shape MountainIcon(const Grid& g) {
-    const Shape range = Rounded(Poly(g, {{-0.48f, 0.36f}, {-0.1f, -0.36f}, {0.08f, -0.04f}, {0.2f, -0.2f}, {0.48f, 0.36f}}), g[0.02f]);
-    const Shape snowLine = Polyline({g(-0.4f, -0.06f), g(-0.24f, -0.1f), g(-0.14f, -0.02f), g(-0.04f, -0.12f), g(0.04f, -0.04f)}, g[0.025f]);
+    const Shape range =
+        Rounded(Poly(g, {{-0.48f, 0.36f}, {-0.1f, -0.36f}, {0.08f, -0.04f}, {0.2f, -0.2f}, {0.48f, 0.36f}}), g[0.02f]);
+    const Shape snowLine = Polyline(
+        {g(-0.4f, -0.06f), g(-0.24f, -0.1f), g(-0.14f, -0.02f), g(-0.04f, -0.12f), g(0.04f, -0.04f)}, g[0.025f]);
     const Shape snowLine2 = Polyline({g(0.1f, -0.07f), g(0.2f, 0.0f), g(0.34f, -0.06f)}, g[0.025f]);
     return Subtract(range, Union(snowLine, snowLine2));
 }
@@ -210,11 +225,17 @@ Shape DiceIcon(const Grid& g) {
 }
 
 Shape NeedleIcon(const Grid& g) {
-    const Shape legs = Poly(g, {{-0.16f, 0.44f}, {-0.03f, -0.06f}, {0.03f, -0.06f}, {0.16f, 0.44f}, {0.08f, 0.44f}, {0.0f, 0.1f},
+    const Shape legs = Poly(g, {{-0.16f, 0.44f},
+                                {-0.03f, -0.06f},
+                                {0.03f, -0.06f},
+                                {0.16f, 0.44f},
+                                {0.08f, 0.44f},
+                                {0.0f, 0.1f},
                                 {-0.08f, 0.44f}});
     const Shape saucer = Intersect(Ellipse(g(0, -0.16f), {g[0.3f], g[0.12f]}), Building(g, -0.4f, -0.3f, 0.4f, -0.12f));
     const Shape under = Poly(g, {{-0.22f, -0.12f}, {0.22f, -0.12f}, {0.06f, -0.04f}, {-0.06f, -0.04f}});
-    return Union({legs, saucer, under, Building(g, -0.06f, -0.34f, 0.06f, -0.22f), Segment(g(0, -0.34f), g(0, -0.5f), g[0.018f])});
+    return Union({legs, saucer, under, Building(g, -0.06f, -0.34f, 0.06f, -0.22f),
+                  Segment(g(0, -0.34f), g(0, -0.5f), g[0.018f])});
 }
 
 Shape LighthouseIcon(const Grid& g) {
@@ -232,17 +253,20 @@ Shape CompassIcon(const Grid& g) {
     const Shape ring = Outline(Circle(g(0, 0), g[0.4f]), g[0.04f]);
     const Shape needle = Polygon({g(0, -0.32f), g(0.09f, 0), g(0, 0.32f), g(-0.09f, 0)});
     const Shape cross = Polygon({g(-0.32f, 0), g(0, -0.07f), g(0.32f, 0), g(0, 0.07f)});
-    return Subtract(Union({ring, Rotate(needle, g(0, 0), 0.5f), Rotate(cross, g(0, 0), 0.5f)}), Circle(g(0, 0), g[0.04f]));
+    return Subtract(Union({ring, Rotate(needle, g(0, 0), 0.5f), Rotate(cross, g(0, 0), 0.5f)}),
+                    Circle(g(0, 0), g[0.04f]));
 }
 
 Shape PalmIslandIcon(const Grid& g) {
     const Shape island = Intersect(Ellipse(g(0.04f, 0.5f), {g[0.42f], g[0.16f]}), Building(g, -0.5f, 0.3f, 0.5f, 0.5f));
     const Grid small{g(-0.02f, -0.02f), g.size * 0.9f};
-    return Union({Palm(small), island, CurvedStroke(g, {-0.46f, 0.46f}, {-0.3f, 0.42f}, {-0.2f, 0.5f}, {-0.08f, 0.46f}, 0.02f)});
+    return Union(
+        {Palm(small), island, CurvedStroke(g, {-0.46f, 0.46f}, {-0.3f, 0.42f}, {-0.2f, 0.5f}, {-0.08f, 0.46f}, 0.02f)});
 }
 
 Shape AngelesIcon(const Grid& g) {
-    const Shape sun = Subtract(Circle(g(0.2f, -0.22f), g[0.18f]), Grow(Palm({g(-0.08f, 0.02f), g.size * 0.95f}), g[0.04f]));
+    const Shape sun =
+        Subtract(Circle(g(0.2f, -0.22f), g[0.18f]), Grow(Palm({g(-0.08f, 0.02f), g.size * 0.95f}), g[0.04f]));
     return Union(sun, Palm({g(-0.08f, 0.02f), g.size * 0.95f}));
 }
 
@@ -263,8 +287,11 @@ Shape MenuIcon(Vec2 c, float s) {
 
 Shape SpeakerIcon(Vec2 c, float s) {
     const Grid g{c, s};
-    const Shape body = Rounded(Poly(g, {{-0.4f, -0.13f}, {-0.2f, -0.13f}, {0.02f, -0.34f}, {0.02f, 0.34f}, {-0.2f, 0.13f}, {-0.4f, 0.13f}}), g[0.03f]);
-    return Union({body, Arc(g(0.02f, 0), g[0.17f], g[0.05f], kPi / 2, 0.7f), Arc(g(0.02f, 0), g[0.32f], g[0.05f], kPi / 2, 0.75f)});
+    const Shape body = Rounded(
+        Poly(g, {{-0.4f, -0.13f}, {-0.2f, -0.13f}, {0.02f, -0.34f}, {0.02f, 0.34f}, {-0.2f, 0.13f}, {-0.4f, 0.13f}}),
+        g[0.03f]);
+    return Union({body, Arc(g(0.02f, 0), g[0.17f], g[0.05f], kPi / 2, 0.7f),
+                  Arc(g(0.02f, 0), g[0.32f], g[0.05f], kPi / 2, 0.75f)});
 }
 
 Shape MusicIcon(Vec2 c, float s) {
@@ -296,20 +323,24 @@ Shape ShuffleIcon(Vec2 c, float s) {
 
 Shape BulbIcon(Vec2 c, float s) {
     const Grid g{c, s};
-    const Shape glass = Union(Circle(g(0, -0.1f), g[0.25f]), Rounded(Poly(g, {{-0.19f, 0.0f}, {0.19f, 0.0f}, {0.12f, 0.2f}, {-0.12f, 0.2f}}), g[0.02f]));
+    const Shape glass =
+        Union(Circle(g(0, -0.1f), g[0.25f]),
+              Rounded(Poly(g, {{-0.19f, 0.0f}, {0.19f, 0.0f}, {0.12f, 0.2f}, {-0.12f, 0.2f}}), g[0.02f]));
     const Shape shine = Arc(g(0, -0.1f), g[0.15f], g[0.03f], -0.8f, 0.45f);
     std::vector<Shape> parts{Subtract(glass, shine), Segment(g(-0.11f, 0.27f), g(0.11f, 0.27f), g[0.04f]),
                              Segment(g(-0.08f, 0.37f), g(0.08f, 0.37f), g[0.04f])};
     for (float a : {-1.2f, -0.6f, 0.f, 0.6f, 1.2f}) {
         const Vec2 dir{std::sin(a), -std::cos(a)};
-        parts.push_back(Segment(g(dir.x * 0.35f, -0.1f + dir.y * 0.35f), g(dir.x * 0.44f, -0.1f + dir.y * 0.44f), g[0.035f]));
+        parts.push_back(
+            Segment(g(dir.x * 0.35f, -0.1f + dir.y * 0.35f), g(dir.x * 0.44f, -0.1f + dir.y * 0.44f), g[0.035f]));
     }
     return Union(parts);
 }
 
 Shape BookIcon(Vec2 c, float s) {
     const Grid g{c, s};
-    const Shape left = Rounded(Poly(g, {{-0.42f, -0.28f}, {-0.04f, -0.22f}, {-0.04f, 0.34f}, {-0.42f, 0.28f}}), g[0.03f]);
+    const Shape left =
+        Rounded(Poly(g, {{-0.42f, -0.28f}, {-0.04f, -0.22f}, {-0.04f, 0.34f}, {-0.42f, 0.28f}}), g[0.03f]);
     const Shape right = Rounded(Poly(g, {{0.04f, -0.22f}, {0.42f, -0.28f}, {0.42f, 0.28f}, {0.04f, 0.34f}}), g[0.03f]);
     std::vector<Shape> lines;
     for (float y : {-0.1f, 0.02f, 0.14f}) {
@@ -321,7 +352,8 @@ Shape BookIcon(Vec2 c, float s) {
 
 Shape CloseIcon(Vec2 c, float s) {
     const Grid g{c, s};
-    return Union(Segment(g(-0.26f, -0.26f), g(0.26f, 0.26f), g[0.09f]), Segment(g(-0.26f, 0.26f), g(0.26f, -0.26f), g[0.09f]));
+    return Union(Segment(g(-0.26f, -0.26f), g(0.26f, 0.26f), g[0.09f]),
+                 Segment(g(-0.26f, 0.26f), g(0.26f, -0.26f), g[0.09f]));
 }
 
 Shape PlayTriangle(Vec2 c, float s) {
@@ -336,12 +368,16 @@ Shape RoundedStar(Vec2 centre, float outer, float inner, float rounding) {
 Shape PlaceIcon(const std::string& kind, Vec2 centre, float size) {
     const Grid g{centre, size};
     using Maker = Shape (*)(const Grid&);
-    static const std::map<std::string, Maker> makers{
-        {"skyline", NewYorkIcon}, {"apple", AppleIcon},         {"palm_sun", AngelesIcon}, {"star", StarIcon},
-        {"sun", SunIcon},         {"orange", OrangeIcon},       {"hibiscus", HibiscusIcon}, {"bridge", BridgeIcon},
-        {"tower", ChicagoIcon},   {"dome", DomeIcon},           {"surf", SurfIcon},         {"sailboat", SailboatIcon},
-        {"bell", BellIcon},       {"peach", PeachIcon},         {"mountain", MountainIcon}, {"dice", DiceIcon},
-        {"needle", NeedleIcon},   {"lighthouse", LighthouseIcon}, {"compass", CompassIcon}, {"palm_island", PalmIslandIcon}};
+    static const std::map<std::string, Maker> makers{{"skyline", NewYorkIcon},   {"apple", AppleIcon},
+                                                     {"palm_sun", AngelesIcon},  {"star", StarIcon},
+                                                     {"sun", SunIcon},           {"orange", OrangeIcon},
+                                                     {"hibiscus", HibiscusIcon}, {"bridge", BridgeIcon},
+                                                     {"tower", ChicagoIcon},     {"dome", DomeIcon},
+                                                     {"surf", SurfIcon},         {"sailboat", SailboatIcon},
+                                                     {"bell", BellIcon},         {"peach", PeachIcon},
+                                                     {"mountain", MountainIcon}, {"dice", DiceIcon},
+                                                     {"needle", NeedleIcon},     {"lighthouse", LighthouseIcon},
+                                                     {"compass", CompassIcon},   {"palm_island", PalmIslandIcon}};
     const auto maker = makers.find(kind);
     return (maker == makers.end() ? StarIcon : maker->second)(g);
 }

@@ -57,7 +57,8 @@ Canvas Tile(const std::string& theme) {
             for (int i = 0; i < 70; ++i) {
                 const Vec2 at{random.Range(18, 142), random.Range(14, 134)};
                 const bool dark = random.Chance(0.6f);
-                c.Fill(Intersect(face, Circle(at, random.Range(0.9f, 1.8f))), dark ? Hex(0xb08850, 0.35f) : Hex(0xffffff, 0.6f));
+                c.Fill(Intersect(face, Circle(at, random.Range(0.9f, 1.8f))),
+                       dark ? Hex(0xb08850, 0.35f) : Hex(0xffffff, 0.6f));
             }
         };
     } else if (theme == "white") {
@@ -92,7 +93,8 @@ Canvas Pin(Rgba base) {
     const Shape face = Circle(centre, 76);
     canvas.Fill(Circle(centre + Vec2{0, 10}, 76), kShade, 1, 16);
     canvas.Fill(Circle(centre + Vec2{0, 6}, 76), Darker(base, 0.32f));
-    canvas.Fill(face, Radial(centre + Vec2{-22, -28}, 125, {{0, Lighter(base, 0.38f)}, {0.5f, base}, {1, Darker(base, 0.16f)}}));
+    canvas.Fill(face, Radial(centre + Vec2{-22, -28}, 125,
+                             {{0, Lighter(base, 0.38f)}, {0.5f, base}, {1, Darker(base, 0.16f)}}));
     canvas.Fill(Outline(Grow(face, -5), 1.2f), Hex(0xffffff, 0.22f));
     canvas.Fill(Intersect(face, Subtract(face, Move(face, {0, 3}))), Hex(0xffffff), 0.5f, 1.5f);
     DrawGloss(canvas, face, 0.5f);
@@ -102,7 +104,9 @@ Canvas Pin(Rgba base) {
 Canvas Wheel() {
     Canvas canvas(760, 760);
     const Vec2 centre{380, 380};
-    canvas.Fill(Circle(centre, 372), Radial(centre, 372, {{0, Hex(0xffffff, 0.2f)}, {0.8f, Hex(0xffffff, 0.28f)}, {1, Hex(0xffffff, 0.42f)}}));
+    canvas.Fill(
+        Circle(centre, 372),
+        Radial(centre, 372, {{0, Hex(0xffffff, 0.2f)}, {0.8f, Hex(0xffffff, 0.28f)}, {1, Hex(0xffffff, 0.42f)}}));
     canvas.Fill(Outline(Circle(centre, 371), 1.5f), Hex(0xffffff, 0.6f));
     canvas.Fill(Outline(Circle(centre, 348), 2.5f), Hex(0xffffff, 0.5f));
     // A faint shade inside the ring gives the disc some depth.
@@ -121,7 +125,8 @@ Canvas Bubble() {
 
 Canvas LineDot() {
     Canvas canvas(32, 32);
-    canvas.Fill(Circle({16, 16}, 15), Radial({16, 16}, 15, {{0, Hex(0xffffff)}, {0.55f, Hex(0xffffff, 0.95f)}, {1, Hex(0xffffff, 0.0f)}}));
+    canvas.Fill(Circle({16, 16}, 15),
+                Radial({16, 16}, 15, {{0, Hex(0xffffff)}, {0.55f, Hex(0xffffff, 0.95f)}, {1, Hex(0xffffff, 0.0f)}}));
     return canvas;
 }
 
@@ -137,7 +142,8 @@ Canvas Star(bool filled) {
         canvas.Fill(star, Vertical(14, 146, Hex(0xfff07a), Hex(0xffb21a)));
         canvas.Fill(Intersect(star, Subtract(star, Move(star, {0, -4}))), Hex(0xe07a10), 0.5f, 2);
         canvas.Fill(Intersect(star, Subtract(star, Move(star, {0, 3}))), Hex(0xffffff), 0.6f, 1.5f);
-        canvas.Fill(Intersect(Grow(star, -6), Ellipse({80, 52}, {44, 34})), Vertical(20, 86, Hex(0xffffff, 0.55f), Hex(0xffffff, 0.05f)), 1, 2);
+        canvas.Fill(Intersect(Grow(star, -6), Ellipse({80, 52}, {44, 34})),
+                    Vertical(20, 86, Hex(0xffffff, 0.55f), Hex(0xffffff, 0.05f)), 1, 2);
         canvas.Fill(Sparkle({112, 40}, 11), Hex(0xffffff, 0.9f));
     } else {
         canvas.Fill(Grow(star, 5), Hex(0x8f99b3));
@@ -154,7 +160,8 @@ Canvas Coin() {
     const Shape face = Circle(centre, 56);
     canvas.Fill(Circle(centre + Vec2{0, 8}, 56), kShade, 1, 10);
     canvas.Fill(Circle(centre + Vec2{0, 5}, 56), Vertical(10, 122, Hex(0xd88a12), Hex(0xa8620a)));
-    canvas.Fill(face, Radial(centre + Vec2{-16, -20}, 86, {{0, Hex(0xfff0a8)}, {0.45f, Hex(0xffc93c)}, {1, Hex(0xeb9a1a)}}));
+    canvas.Fill(face,
+                Radial(centre + Vec2{-16, -20}, 86, {{0, Hex(0xfff0a8)}, {0.45f, Hex(0xffc93c)}, {1, Hex(0xeb9a1a)}}));
     canvas.Fill(Outline(Circle(centre, 45), 2.2f), Hex(0xc97a10, 0.8f));
     canvas.Fill(Outline(Circle(centre + Vec2{0, 1.8f}, 45), 1.2f), Hex(0xfff3b8, 0.7f));
     const Shape star = RoundedStar(centre + Vec2{0, 1}, 27, 12.5f, 3);
@@ -236,8 +243,11 @@ Canvas PopupPanel() {
 
 std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     std::vector<SpriteJob> jobs;
-    auto add = [&](std::string id, std::function<Canvas()> draw) { jobs.push_back({"none", std::move(id), std::move(draw)}); };
-    for (const char* theme : {"gold", "gray", "sand", "white", "toast", "wood"}) add(theme, [theme] { return Tile(theme); });
+    auto add = [&](std::string id, std::function<Canvas()> draw) {
+        jobs.push_back({"none", std::move(id), std::move(draw)});
+    };
+    for (const char* theme : {"gold", "gray", "sand", "white", "toast", "wood"})
+        add(theme, [theme] { return Tile(theme); });
     add("pin_yellow", [] { return Pin(Hex(0xffc21f)); });
     add("pin_red", [] { return Pin(Hex(0xf0434f)); });
     add("pin_orange", [] { return Pin(Hex(0xff8a24)); });

@@ -28,7 +28,9 @@ public:
     float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
     float Range(float low, float high) { return low + (high - low) * Unit(); }
     // In [low, high].
-    int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+    int Between(int low, int high) {
+        return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+    }
     bool Chance(float p) { return Unit() < p; }
 
 private:

@@ -8,7 +8,19 @@
 namespace Glimora::Art {
 
 enum class Landscape { City, Coast, Bridge, Mountains, Desert, Neon, Park, Southern, Hills };
-enum class Landmark { None, SteppedSpire, TwinAntennas, Needle, Capitol, ClockTower, Lighthouse, Crater, Pier, Sailboats, FarSkyline };
+enum class Landmark {
+    None,
+    SteppedSpire,
+    TwinAntennas,
+    Needle,
+    Capitol,
+    ClockTower,
+    Lighthouse,
+    Crater,
+    Pier,
+    Sailboats,
+    FarSkyline
+};
 enum class TimeOfDay { Morning, Day, Golden, Sunset, Dusk, Night };
 constexpr int kTimesOfDay = 6;
 

@@ -1,8 +1,8 @@
 #include "StageArt.h"
 
 #include <array>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "Decor.h"
 #include "Icons.h"
@@ -58,8 +58,11 @@ bool Mentions(const std::string& id, std::initializer_list<const char*> words) {
 // What a level's name says about its scenery, if anything.
 std::optional<Landscape> LandscapeNamedBy(const std::string& id) {
     if (Mentions(id, {"bridge", "golden_gate"})) return L::Bridge;
-    if (Mentions(id, {"beach", "key_west", "island", "harbor", "wharf", "cape", "jolla", "coast", "bay"})) return L::Coast;
-    if (Mentions(id, {"mount", "peak", "denali", "yosemite", "smoky", "aspen", "yellowstone", "crater_lake", "falls", "glacier"})) return L::Mountains;
+    if (Mentions(id, {"beach", "key_west", "island", "harbor", "wharf", "cape", "jolla", "coast", "bay"}))
+        return L::Coast;
+    if (Mentions(id, {"mount", "peak", "denali", "yosemite", "smoky", "aspen", "yellowstone", "crater_lake", "falls",
+                      "glacier"}))
+        return L::Mountains;
     if (Mentions(id, {"canyon", "valley", "alamo", "dam", "desert"})) return L::Desert;
     if (Mentions(id, {"strip", "fremont"})) return L::Neon;
     if (Mentions(id, {"park", "mall", "garden", "trail", "field"})) return L::Park;
@@ -91,7 +94,8 @@ Canvas Emblem(const PlaceLook& look, const StageInfo& stage, const FontSet& font
     canvas.Fill(Circle(centre, 71), Vertical(5, 147, Hex(0xffffff), Hex(0xdfe4ef)));
     const Shape disc = Circle(centre, 60);
     const Rgba accent = look.accent;
-    canvas.Fill(disc, Radial(centre + Vec2{-18, -22}, 90, {{0, Lighter(accent, 0.35f)}, {0.55f, accent}, {1, Darker(accent, 0.2f)}}));
+    canvas.Fill(disc, Radial(centre + Vec2{-18, -22}, 90,
+                             {{0, Lighter(accent, 0.35f)}, {0.55f, accent}, {1, Darker(accent, 0.2f)}}));
     canvas.Fill(Intersect(disc, Subtract(disc, Move(disc, {0, 4}))), Darker(accent, 0.4f), 0.45f, 3);
     Shape icon = look.emblem ? PlaceIcon(look.emblem, centre + Vec2{0, 1}, 82) : Shape{};
     if (!look.emblem) {
@@ -108,10 +112,13 @@ Canvas Emblem(const PlaceLook& look, const StageInfo& stage, const FontSet& font
 TimeOfDay BrightTime(TimeOfDay time) {
     switch (time) {
         case T::Morning:
-        case T::Day: return T::Day;
+        case T::Day:
+            return T::Day;
         case T::Night:
-        case T::Dusk: return T::Dusk;
-        default: return T::Golden;
+        case T::Dusk:
+            return T::Dusk;
+        default:
+            return T::Golden;
     }
 }
 
@@ -178,11 +185,13 @@ std::vector<SpriteJob> StageJobs(const ContentInfo& content, const FontSet& font
         symbols.push_back({"stage_symbol", stage.id, [look, stage, &fonts] { return Emblem(look, stage, fonts); }});
         for (std::size_t i = 0; i < stage.levels.size(); ++i) {
             const SceneRecipe scene = SceneOfLevel(look, stage.levels[i], static_cast<int>(i));
-            levels.push_back({"level", stage.id + "_" + stage.levels[i].id, [scene] { return Framed(320, 200, 20, 5, scene); }});
+            levels.push_back(
+                {"level", stage.id + "_" + stage.levels[i].id, [scene] { return Framed(320, 200, 20, 5, scene); }});
         }
     }
     std::vector<SpriteJob> jobs;
-    for (auto* group : {&backgrounds, &endings, &panels, &symbols, &levels}) jobs.insert(jobs.end(), group->begin(), group->end());
+    for (auto* group : {&backgrounds, &endings, &panels, &symbols, &levels})
+        jobs.insert(jobs.end(), group->begin(), group->end());
     return jobs;
 }
 

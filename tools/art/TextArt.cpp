@@ -14,9 +14,12 @@ enum class LetterStyle { OnPin, OnWhite, OnWarm, OnGray };
 
 const Font& FaceFor(LetterStyle style, const FontSet& fonts) {
     switch (style) {
-        case LetterStyle::OnWarm: return *fonts.serifBold;
-        case LetterStyle::OnGray: return *fonts.condensedBold;
-        default: return *fonts.bold;
+        case LetterStyle::OnWarm:
+            return *fonts.serifBold;
+        case LetterStyle::OnGray:
+            return *fonts.condensedBold;
+        default:
+            return *fonts.bold;
     }
 }
 
@@ -39,7 +42,8 @@ LetterFit FitLetters(const Font& font, const std::vector<std::string>& alphabet)
         widest = std::max(widest, ink->x1 - ink->x0);
         top = std::min(top, ink->y0), bottom = std::max(bottom, ink->y1);
     }
-    const float shrink = std::min({1.f, (kLetterSize - 2 * side) / std::max(widest, 1.f), (kLetterSize - above - below) / (bottom - top)});
+    const float shrink = std::min(
+        {1.f, (kLetterSize - 2 * side) / std::max(widest, 1.f), (kLetterSize - above - below) / (bottom - top)});
     const float capHeight = wanted * shrink;
     top *= shrink, bottom *= shrink;
     // Capitals centred in the box, unless a tail or an accent would then leave it.
@@ -117,7 +121,8 @@ Canvas Banner(const BannerLook& look, const Font& font) {
         canvas.Fill(Intersect(tail, Subtract(tail, Move(tail, {0, 3}))), Hex(0xffffff), 0.3f, 1.5f);
     }
     for (const Shape& fold : folds) canvas.Fill(fold, foldColour);
-    canvas.Fill(band, Linear({0, b.y0}, {0, b.y0 + thickness + 30}, {{0, Lighter(base, 0.3f)}, {0.5f, base}, {1, Darker(base, 0.18f)}}));
+    canvas.Fill(band, Linear({0, b.y0}, {0, b.y0 + thickness + 30},
+                             {{0, Lighter(base, 0.3f)}, {0.5f, base}, {1, Darker(base, 0.18f)}}));
     canvas.Fill(Intersect(band, Subtract(band, Move(band, {0, 4}))), Hex(0xffffff), 0.55f, 1.5f);
     canvas.Fill(Intersect(band, Subtract(band, Move(band, {0, -5}))), Darker(base, 0.35f), 0.4f, 2);
     // Stitching along both edges.
@@ -138,7 +143,8 @@ Canvas Banner(const BannerLook& look, const Font& font) {
     canvas.Fill(text, Vertical(top, top + layout.capHeight, Hex(0xffffff), Hex(0xfff0c8)));
     canvas.Fill(Intersect(text, Subtract(text, Move(text, {0, 3}))), Hex(0xffffff), 0.8f, 1.2f);
 
-    for (const auto& [at, size] : std::initializer_list<std::pair<Vec2, float>>{{{112, 36}, 13}, {{612, 28}, 16}, {{646, 62}, 8}, {{80, 70}, 8}})
+    for (const auto& [at, size] :
+         std::initializer_list<std::pair<Vec2, float>>{{{112, 36}, 13}, {{612, 28}, 16}, {{646, 62}, 8}, {{80, 70}, 8}})
         canvas.Fill(Sparkle(at, size), Hex(0xffffff, 0.95f));
     return canvas;
 }
@@ -154,8 +160,10 @@ char32_t CapitalOf(char32_t letter) {
 
 std::vector<SpriteJob> LetterJobs(const FontSet& fonts, const std::vector<std::string>& alphabet) {
     std::vector<SpriteJob> jobs;
-    const std::pair<const char*, LetterStyle> groups[] = {
-        {"font1", LetterStyle::OnPin}, {"font2", LetterStyle::OnWhite}, {"font3", LetterStyle::OnWarm}, {"font4", LetterStyle::OnGray}};
+    const std::pair<const char*, LetterStyle> groups[] = {{"font1", LetterStyle::OnPin},
+                                                          {"font2", LetterStyle::OnWhite},
+                                                          {"font3", LetterStyle::OnWarm},
+                                                          {"font4", LetterStyle::OnGray}};
     for (const auto& [group, style] : groups) {
         const Font& font = FaceFor(style, fonts);
         const LetterFit fit = FitLetters(font, alphabet);
@@ -163,19 +171,26 @@ std::vector<SpriteJob> LetterJobs(const FontSet& fonts, const std::vector<std::s
             const std::u32string text = Utf32(letter);
             if (text.empty()) continue;
             const char32_t capital = CapitalOf(text[0]);
-            jobs.push_back({group, letter, [style = style, capital, &font, fit] { return Letter(style, capital, font, fit); }});
+            jobs.push_back(
+                {group, letter, [style = style, capital, &font, fit] { return Letter(style, capital, font, fit); }});
         }
     }
     return jobs;
 }
 
 std::vector<SpriteJob> BannerJobs(const FontSet& fonts) {
-    static const BannerLook looks[] = {
-        {"amazing", U"Amazing", Hex(0xf0487e)},     {"fantastic", U"Fantastic", Hex(0x8a56e8)}, {"greatjob", U"Great Job", Hex(0x3cb44a)},
-        {"keepitup", U"Keep It Up", Hex(0x2f8fe8)}, {"marvelous", U"Marvelous", Hex(0xf57c1f)}, {"super", U"Super", Hex(0xe8413c)},
-        {"superb", U"Superb", Hex(0x16a89a)},       {"terrific", U"Terrific", Hex(0xe64fb0)},  {"wow", U"Wow", Hex(0xf2a81d)}};
+    static const BannerLook looks[] = {{"amazing", U"Amazing", Hex(0xf0487e)},
+                                       {"fantastic", U"Fantastic", Hex(0x8a56e8)},
+                                       {"greatjob", U"Great Job", Hex(0x3cb44a)},
+                                       {"keepitup", U"Keep It Up", Hex(0x2f8fe8)},
+                                       {"marvelous", U"Marvelous", Hex(0xf57c1f)},
+                                       {"super", U"Super", Hex(0xe8413c)},
+                                       {"superb", U"Superb", Hex(0x16a89a)},
+                                       {"terrific", U"Terrific", Hex(0xe64fb0)},
+                                       {"wow", U"Wow", Hex(0xf2a81d)}};
     std::vector<SpriteJob> jobs;
-    for (const BannerLook& look : looks) jobs.push_back({"banner", look.id, [&look, &fonts] { return Banner(look, *fonts.bold); }});
+    for (const BannerLook& look : looks)
+        jobs.push_back({"banner", look.id, [&look, &fonts] { return Banner(look, *fonts.bold); }});
     return jobs;
 }
 
