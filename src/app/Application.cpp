@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <system_error>
@@ -172,6 +173,7 @@ int Application::Run() {
     m_world->ProcessPendingLoad();  // the engine and its systems come to life here
 
     std::uint64_t frames = 0;
+    const auto loopStart = std::chrono::steady_clock::now();
     while ((!m_options.frames || frames < *m_options.frames) && !m_world->QuitRequested() && g_stopSignal == 0) {
         if (!PumpEvents()) break;
         const float dt = clock->NextFrame();
@@ -189,7 +191,10 @@ int Application::Run() {
 
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    m_log.Info("stopped after " + std::to_string(frames) + " frames");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+    char rate[64];
+    std::snprintf(rate, sizeof rate, " (%.0f frames per second)", seconds > 0 ? frames / seconds : 0.0);
+    m_log.Info("stopped after " + std::to_string(frames) + " frames" + (m_options.headless ? std::string() : rate));
     return exitCode;
 }
 

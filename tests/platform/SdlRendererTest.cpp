@@ -114,6 +114,36 @@ TEST_F(SdlRendererTest, DrawsTintedRotatedScaledSpritesGroupAlphaTextAndMeshes) 
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(SdlRendererTest, ASlicedImageKeepsItsBordersWhenStretched) {
+    // 10 x 10 pixels: a red rim 2 pixels wide around a blue centre.
+    ImageData framed{10, 10, std::vector<std::uint8_t>(400)};
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool rim = x < 2 || y < 2 || x >= 8 || y >= 8;
+            const std::size_t i = static_cast<std::size_t>((y * 10 + x) * 4);
+            framed.rgba[i] = rim ? 255 : 0;
+            framed.rgba[i + 2] = rim ? 0 : 255;
+            framed.rgba[i + 3] = 255;
+        }
+    const auto sprite = sprites.AddSprite("none", "frame", sprites.AddImage(framed), {2, 2, 2, 2});
+    canvas->Rect().localScale = {1, 1, 1};  // one pixel per unit for easy counting
+    canvas->Rect().anchoredPosition = {0, 0};
+    SceneObject& panel = canvas->CreateChild("panel");
+    panel.Rect().pivot = {0, 0};
+    panel.Rect().anchoredPosition = {10, 10};
+    panel.Rect().sizeDelta = {60, 40};
+    auto& image = panel.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = Image::Type::Sliced;
+    renderer->DrawFrame(*world);
+    const Pixels p = Shot(dataDir.path / "sliced.png");
+    EXPECT_EQ(p.At(10, 10)[0], 255) << "corner";
+    EXPECT_EQ(p.At(11, 30)[0], 255) << "left rim stays 2 pixels";
+    EXPECT_EQ(p.At(12, 30)[2], 255) << "centre right after it";
+    EXPECT_EQ(p.At(68, 30)[0], 255) << "right rim";
+    EXPECT_EQ(p.At(40, 30)[2], 255) << "stretched centre";
+}
+
 TEST_F(SdlRendererTest, InactiveAndTransparentSubtreesDrawNothing) {
     Image& hidden = Box("hidden", {0, 0}, {1080, 1920}, Color(1, 1, 1, 1));
     hidden.Owner().SetActive(false);

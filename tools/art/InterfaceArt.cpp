@@ -273,6 +273,8 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     add("btn_close", [c] { return RoundButton(kRed, CloseIcon(c, 96)); });
     add("btn_play", [&fonts] { return PillButton(kGreen, U"PLAY", fonts); });
     add("panel", PopupPanel);
+    // The corners and the rim keep their size when a popup stretches the panel.
+    jobs.back().border = {64, 64, 64, 64};
     add("line_dot", LineDot);
     return jobs;
 }

@@ -34,7 +34,7 @@ std::vector<WrittenSprite> WriteSprites(const std::vector<SpriteJob>& jobs, cons
                 failures[i] = "cannot write " + (spritesDir / file).string();
                 continue;
             }
-            results[i] = WrittenSprite{job.group, job.id, file, canvas.Width(), canvas.Height()};
+            results[i] = WrittenSprite{job.group, job.id, file, canvas.Width(), canvas.Height(), job.border};
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
@@ -61,8 +61,9 @@ nlohmann::ordered_json Manifest(const std::vector<WrittenSprite>& sprites) {
             groups.push_back({{"id", sprite.group}, {"sprites", nlohmann::ordered_json::array()}});
             at = order.end() - 1;
         }
-        groups[static_cast<std::size_t>(at - order.begin())]["sprites"].push_back(
-            {{"id", sprite.id}, {"file", sprite.file}, {"width", sprite.width}, {"height", sprite.height}});
+        nlohmann::ordered_json entry = {{"id", sprite.id}, {"file", sprite.file}, {"width", sprite.width}, {"height", sprite.height}};
+        if (sprite.border != std::array<int, 4>{}) entry["border"] = sprite.border;
+        groups[static_cast<std::size_t>(at - order.begin())]["sprites"].push_back(std::move(entry));
     }
     return {{"groups", groups}};
 }

@@ -1,6 +1,8 @@
 // The sprites to draw, drawing them on every core, and the manifest that names the files.
 #pragma once
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,11 +17,15 @@ namespace Glimora::Art {
 struct SpriteJob {
     std::string group, id;
     std::function<Canvas()> draw;
+    // Pixels at the left, bottom, right and top edges that keep their size when the sprite is
+    // stretched (nine-slice); all zero for sprites that are only ever scaled whole.
+    std::array<int, 4> border{};
 };
 
 struct WrittenSprite {
     std::string group, id, file;  // file relative to the sprite folder
     int width = 0, height = 0;
+    std::array<int, 4> border{};
 };
 
 // Draws every job into <spritesDir>/<group>/<id>.png. Returns what was written, in job order,

@@ -13,6 +13,10 @@ struct Sprite {
     int textureId = -1;  // the drawing backend's texture, -1 when not uploaded
     int regionX = 0;
     int regionY = 0;
+    // Pixels at the left, bottom, right and top edges that a sliced image keeps unstretched.
+    int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+
+    bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 
     Sprite() = default;
     Sprite(std::string name_, int width_, int height_) : name(std::move(name_)), width(width_), height(height_) {}

@@ -249,8 +249,54 @@ void SdlRenderer::DrawImage(const SceneObject& object, float alpha) {
     tint.a *= alpha;
     if (tint.a <= 0.0f) return;
     const int textureId = image->sprite ? image->sprite->textureId : kWhiteTexture;
+    if (image->type == Image::Type::Sliced && image->sprite && image->sprite->HasBorder() &&
+        DrawSliced(TextureFor(textureId, image->greyscale), *image->sprite, object, tint))
+        return;
     DrawTextureInRect(TextureFor(textureId, image->greyscale), object, object.Rect().LocalRect(), tint,
                       textureId == kWhiteTexture ? kNoSizedTexture : textureId, image->greyscale);
+}
+
+bool SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SceneObject& object, Color tint) {
+    const Affine2D world = object.Rect().WorldMatrix();
+    // Rotated sliced images are rare enough to draw whole.
+    if (texture == nullptr || std::abs(world.b) > 1e-6f || std::abs(world.c) > 1e-6f || world.a <= 0.0f || world.d <= 0.0f)
+        return false;
+    const Rect r = object.Rect().LocalRect();
+    const Vector2 lowerLeft = world.Apply({r.x, r.y});
+    const float x0 = std::round(lowerLeft.x);
+    const float x3 = std::round(lowerLeft.x + r.width * world.a);
+    const float yTop = std::round(m_outputHeight - lowerLeft.y - r.height * world.d);
+    const float yBottom = std::round(m_outputHeight - lowerLeft.y);
+    // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
+    // shrunk together when the element is smaller than its borders.
+    float left = sprite.borderLeft * world.a, right = sprite.borderRight * world.a;
+    float top = sprite.borderTop * world.d, bottom = sprite.borderBottom * world.d;
+    const float width = x3 - x0, height = yBottom - yTop;
+    if (left + right > width && left + right > 0) {
+        const float k = width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > height && top + bottom > 0) {
+        const float k = height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const float xs[4] = {x0, std::round(x0 + left), std::round(x3 - right), x3};
+    const float ys[4] = {yTop, std::round(yTop + top), std::round(yBottom - bottom), yBottom};
+    const int w = sprite.width, h = sprite.height;
+    const int us[4] = {0, sprite.borderLeft, w - sprite.borderRight, w};
+    const int vs[4] = {0, sprite.borderTop, h - sprite.borderBottom, h};
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect src{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            const SDL_FRect dst{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        }
+    return true;
 }
 
 void SdlRenderer::DrawRawImage(const SceneObject& object, float alpha) {

@@ -57,6 +57,8 @@ private:
 
     void DrawObject(const SceneObject& object, float alpha);
     void DrawImage(const SceneObject& object, float alpha);
+    // Nine pieces: corners at their own size, edges stretched one way, the centre both ways.
+    bool DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SceneObject& object, Color tint);
     void DrawRawImage(const SceneObject& object, float alpha);
     void DrawText(const SceneObject& object, float alpha);
     void DrawMesh(const SceneObject& object, float alpha);

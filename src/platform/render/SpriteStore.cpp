@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -29,10 +30,15 @@ int SpriteStore::AddImage(ImageData image) {
     return static_cast<int>(m_images.size()) - 1;
 }
 
-SpriteHandle SpriteStore::AddSprite(const std::string& groupId, const std::string& id, int textureId) {
+SpriteHandle SpriteStore::AddSprite(const std::string& groupId, const std::string& id, int textureId,
+                                    std::array<int, 4> border) {
     const ImageData* image = Image(textureId);
     auto sprite = std::make_shared<Sprite>(id, image ? image->width : 0, image ? image->height : 0);
     sprite->textureId = textureId;
+    sprite->borderLeft = border[0];
+    sprite->borderBottom = border[1];
+    sprite->borderRight = border[2];
+    sprite->borderTop = border[3];
     auto& members = m_groups[groupId];
     for (auto& [memberId, handle] : members)
         if (memberId == id) {
@@ -106,7 +112,11 @@ int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) 
                 log.Error("sprites: cannot load " + (assetsDir / "sprites" / relative).string());
                 continue;
             }
-            AddSprite(groupId, entry["id"].get<std::string>(), AddImage(std::move(image)));
+            std::array<int, 4> border{};
+            if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4)
+                for (std::size_t k = 0; k < 4; ++k)
+                    if (entry["border"][k].is_number_integer()) border[k] = std::clamp(entry["border"][k].get<int>(), 0, 4096);
+            AddSprite(groupId, entry["id"].get<std::string>(), AddImage(std::move(image)), border);
             ++loaded;
         }
     }

@@ -1,6 +1,7 @@
 // The images and sprites the game draws: pixels decoded once, sprites looked up by group and id.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,8 +29,10 @@ public:
 
     // Adds an image (a generated or downloaded picture); returns its texture id.
     int AddImage(ImageData image);
-    // Adds a sprite that shows a whole image.
-    SpriteHandle AddSprite(const std::string& groupId, const std::string& id, int textureId);
+    // Adds a sprite that shows a whole image; border: left, bottom, right, top pixels that a sliced
+    // image keeps unstretched.
+    SpriteHandle AddSprite(const std::string& groupId, const std::string& id, int textureId,
+                           std::array<int, 4> border = {});
 
     // The sprite, or nullptr.
     SpriteHandle Find(const std::string& groupId, const std::string& id) const;
