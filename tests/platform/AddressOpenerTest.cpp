@@ -1,0 +1,31 @@
+// The system address opener refuses anything but web and store addresses, without launching.
+#include <gtest/gtest.h>
+
+#include "platform/os/AddressOpener.h"
+
+namespace {
+
+using namespace Platform;
+
+TEST(AddressOpenerTest, OnlyWebAndStoreSchemesAreAccepted) {
+    for (const char* address : {"https://example.com/apps", "HTTP://example.com", "market://search?q=pub:x",
+                                "amzn://apps/android?s=x"})
+        EXPECT_TRUE(SystemAddressOpener::IsAllowed(address)) << address;
+    for (const char* address : {"file:///etc/passwd", "javascript:x", "", "; rm -rf /", "https", "-h",
+                                "httpsx://example.com", "https://example.com\n--help", "/usr/bin/xterm"})
+        EXPECT_FALSE(SystemAddressOpener::IsAllowed(address)) << address;
+}
+
+TEST(AddressOpenerTest, ARefusedAddressIsLoggedOnceAndNotOpened) {
+    Log log;
+    MemoryLogSink sink(log);
+    SystemAddressOpener opener(log);
+    for (const char* address : {"file:///etc/passwd", "javascript:x", "", "; rm -rf /"}) {
+        sink.Clear();
+        EXPECT_FALSE(opener.Open(address)) << address;
+        EXPECT_EQ(sink.Count(LogLevel::Error), 1u) << address;
+        EXPECT_EQ(sink.Entries().size(), 1u) << address;
+    }
+}
+
+}  // namespace
