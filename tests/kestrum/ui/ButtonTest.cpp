@@ -14,7 +14,7 @@
 #include "platform/os/AddressOpener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "support/WorldFixture.h"
+#include "support/PointerFixture.h"
 
 namespace {
 
@@ -24,24 +24,11 @@ using Kestrum::Tween::CTweenScale;
 using Kestrum::Tween::Easing;
 using Kestrum::Tween::TargetType;
 
-class ButtonTest : public TestSupport::WorldFixture {
+class ButtonTest : public TestSupport::PointerFixture {
 protected:
-    InputSystem input{*world};
     SceneObject* button = nullptr;
-    const Vector2 centre{540, 960};
 
-    void SetUp() override {
-        world->SetScreenSize({1080, 1920});
-        SceneObject& canvas = world->CreateObject("Canvas");
-        canvas.AddComponent<Canvas>();
-        button = &canvas.CreateChild("button");
-        button->Rect().sizeDelta = {300, 300};
-        button->AddComponent<Image>();
-    }
-    void Tap() {
-        input.PointerDown(0, centre);
-        input.PointerUp(0, centre);
-    }
+    void SetUp() override { button = &CentredElement("button", {300, 300}); }
     float Scale() const { return button->Rect().localScale.x; }
 
     static constexpr float kFrame = 1.0f / 60.0f;

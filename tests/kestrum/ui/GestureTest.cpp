@@ -8,31 +8,18 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "support/WorldFixture.h"
+#include "support/PointerFixture.h"
 
 namespace {
 
 using namespace Platform;
 using namespace Kestrum::UI;
 
-class GestureTest : public TestSupport::WorldFixture {
+class GestureTest : public TestSupport::PointerFixture {
 protected:
-    InputSystem input{*world};
     SceneObject* element = nullptr;
-    const Vector2 centre{540, 960};
 
-    void SetUp() override {
-        world->SetScreenSize({1080, 1920});
-        SceneObject& canvas = world->CreateObject("Canvas");
-        canvas.AddComponent<Canvas>();
-        element = &canvas.CreateChild("element");
-        element->Rect().sizeDelta = {400, 400};
-        element->AddComponent<Image>();
-    }
-    void Tap() {
-        input.PointerDown(0, centre);
-        input.PointerUp(0, centre);
-    }
+    void SetUp() override { element = &CentredElement("element", {400, 400}); }
 };
 
 TEST_F(GestureTest, ATapReachesEverySubscriberAndADragEndingOnTheElementIsNoTap) {

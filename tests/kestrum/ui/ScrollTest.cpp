@@ -10,15 +10,15 @@
 namespace {
 
 using Kestrum::UI::CScrollable;
+using Kestrum::UI::SwipeAxis;
 using Platform::SceneObject;
 using Platform::Vector2;
 
-constexpr int kVertical = 1;
 
 struct ScrollArea : ::testing::Test {
     SceneObject root{"Canvas"};
     SceneObject& content = root.CreateChild("content");
-    CScrollable scroll{content.Rect(), kVertical, Vector2{0, 600}};
+    CScrollable scroll{content.Rect(), SwipeAxis::Vertical, Vector2{0, 600}};
     Vector2 Pos() const { return content.Rect().anchoredPosition; }
 };
 
@@ -91,7 +91,7 @@ TEST_F(ScrollArea, CoastingIsHeldInsideTheLimitsAndPulledBackOnceReleased) {
 TEST(ScrollAxis, AHorizontalAreaMovesXAndCoastsOnX) {
     SceneObject root{"Canvas"};
     SceneObject& content = root.CreateChild("content");
-    CScrollable scroll{content.Rect(), 0, Vector2{-100, 100}};
+    CScrollable scroll{content.Rect(), SwipeAxis::Horizontal, Vector2{-100, 100}};
     scroll.OnBeginScroll();
     scroll.OnScroll({30, 50});
     EXPECT_EQ(content.Rect().anchoredPosition, Vector2(30, 0));

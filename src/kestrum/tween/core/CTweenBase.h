@@ -51,10 +51,10 @@ public:
     const LoopData& Loops() const { return m_loop; }
 
 protected:
-    // Reports a kind configured without steps, once, at construction.
+    // Records whether the kind has steps to play; a kind configured without any is reported.
     void RejectIfEmpty(bool empty) {
+        m_hasNoSteps = empty;
         if (!empty) return;
-        m_hasNoSteps = true;
         if (Platform::World* world = m_object->GetWorld())
             world->GetLog().Error("tween '" + m_tween.Id() + "': a " + PropertyKindName<T>() +
                                   " tween without steps will not play");

@@ -37,9 +37,7 @@ void CTweenFade::Init(std::vector<FadeData> fades, LoopData loop, bool flipOnSta
 }
 
 void CTweenFade::Play() {
-    // Checked on the steps themselves rather than through CanPlay: Init may have given steps to a
-    // fade that was made without any.
-    if (!m_tween.HasTarget() || m_data.empty()) return;
+    if (!CanPlay()) return;
     if (m_shouldFlipOnStart) m_tween.SetValues({m_data.back().m_alpha >= 1.0f ? 0.0f : 1.0f});
     std::vector<float> cur = m_tween.Values();
     // An element added after the tween was made is never read: start from opaque.

@@ -2,8 +2,7 @@
 // coasts to a stop after release.
 #pragma once
 
-#include <type_traits>
-
+#include "kestrum/ui/core/SwipeEventData.h"
 #include "platform/core/Math.h"
 #include "platform/scene/ElementRect.h"
 
@@ -11,12 +10,9 @@ namespace Kestrum::UI {
 
 class CScrollable {
 public:
-    // axis: a swipe axis (or its int), 0 horizontal and 1 vertical. limit: (lowest, highest)
-    // anchored position of the content along the axis.
-    template <class Axis>
-        requires std::is_enum_v<Axis> || std::is_integral_v<Axis>
-    CScrollable(Platform::ElementRect& target, Axis axis, Platform::Vector2 limit)
-        : m_target(&target), m_axisInt(static_cast<int>(axis)), m_limit(limit) {}
+    // limit: (lowest, highest) anchored position of the content along the axis.
+    CScrollable(Platform::ElementRect& target, SwipeAxis axis, Platform::Vector2 limit)
+        : m_target(&target), m_axis(axis), m_limit(limit) {}
 
     void OnBeginScroll() { m_scrolling = true; }
     // Moves the content by a swipe movement given in screen pixels.
@@ -34,11 +30,11 @@ public:
     void SetLimit(Platform::Vector2 limit) { m_limit = limit; }
 
 private:
-    float& AlongAxis(Platform::Vector2& v) const { return m_axisInt == 0 ? v.x : v.y; }
+    float& AlongAxis(Platform::Vector2& v) const { return m_axis == SwipeAxis::Horizontal ? v.x : v.y; }
     float ClampToLimit(float value) const;
 
     Platform::ElementRect* m_target;
-    int m_axisInt;
+    SwipeAxis m_axis;
     Platform::Vector2 m_limit;
     Platform::Vector2 m_velocity{0.0f, 0.0f};
     Platform::Vector2 m_prevPos{0.0f, 0.0f};
