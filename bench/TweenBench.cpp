@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "kestrum/tween/core/CTween.h"
 #include "kestrum/tween/core/CTweenBase.h"
 #include "kestrum/tween/core/CTweenChainer.h"
@@ -17,49 +15,6 @@
 #include "platform/files/Storage.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
-
-// ---- allocation counting: every global new of this program passes here ----
-
-namespace {
-std::atomic<bool> g_countAllocations{false};
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants the size to be a multiple of the alignment.
-    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -104,24 +59,6 @@ struct Scene {
     }
 };
 
-// Allocations made while the timed loop runs, per iteration.
-class AllocationCount {
-public:
-    AllocationCount() {
-        g_allocations.store(0);
-        g_countAllocations.store(true);
-    }
-    long long Stop() {
-        g_countAllocations.store(false);
-        return g_allocations.load();
-    }
-    void Report(benchmark::State& state) {
-        const long long total = Stop();
-        state.counters["allocs_per_update"] =
-            static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    }
-};
-
 void PerTween(benchmark::State& state, int tweens) {
     state.counters["per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * tweens,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -139,13 +76,13 @@ void BM_TweenMoveUpdate(benchmark::State& state) {
     // The first update ends each delay and gives each value record its storage (counted, which
     // also shows the counter at work); from then on it is steady.
     {
-        AllocationCount first;
+        BenchSupport::AllocationCount first;
         for (auto& tween : tweens) tween->UpdateTween(kFrame);
         state.counters["allocs_first_update"] = static_cast<double>(first.Stop());
     }
     for (auto& tween : tweens) tween->UpdateTween(kFrame);
 
-    AllocationCount allocations;
+    BenchSupport::AllocationCount allocations;
     for (auto _ : state) {
         for (auto& tween : tweens) benchmark::DoNotOptimize(tween->UpdateTween(kFrame));
     }
@@ -167,7 +104,7 @@ void BM_TweenGroupUpdate(benchmark::State& state) {
     group.PlayExistingAll();
     for (int warm = 0; warm < 3; ++warm) group.Update(kFrame);
 
-    AllocationCount allocations;
+    BenchSupport::AllocationCount allocations;
     for (auto _ : state) benchmark::DoNotOptimize(group.Update(kFrame));
     allocations.Report(state);
     PerTween(state, count);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/SceneSetup.h"
+#include "platform/audio/MixerAudioDevice.h"
 #include "platform/core/FrameClock.h"
 #include "platform/files/DataDirectory.h"
 
@@ -48,6 +49,7 @@ Application::Application(CommandLine options) : m_options(std::move(options)) {
     if (m_options.settingsFile) m_settings.ApplyFile(*m_options.settingsFile, m_log);
     m_dataDir = Platform::ResolveDataDirectory(m_options.dataDir);
     m_resources.AddRoot(m_assetsDir / "text");
+    m_resources.AddRoot(m_assetsDir);  // sounds and other folders of the assets
     m_storage = std::make_unique<Platform::Storage>(m_dataDir);
     m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
     m_input = std::make_unique<Platform::InputSystem>(*m_world);
@@ -57,6 +59,7 @@ Application::~Application() {
     // Objects go while the log, resources and renderer they may use still exist.
     m_input.reset();
     m_world.reset();
+    m_audio.reset();
     m_renderer.reset();
     SDL_Quit();
 }
@@ -84,6 +87,18 @@ bool Application::OpenRenderer() {
     m_log.Info("drawing with the " + m_renderer->RendererName() + " renderer" + (options.window ? " in a window" : " offscreen"));
     m_world->SetScreenSize(m_renderer->OutputSize());
     return true;
+}
+
+void Application::OpenAudio() {
+    if (m_options.headless) return;  // the world's own simulated device plays
+    std::string error;
+    auto mixer = Platform::MixerAudioDevice::Open(error);
+    if (!mixer) {
+        m_log.Warning("no sound output device could be opened (" + error + "); sounds are simulated");
+        return;
+    }
+    m_audio = std::move(mixer);
+    m_world->SetAudioDevice(*m_audio);
 }
 
 bool Application::PumpEvents() {
@@ -168,6 +183,7 @@ int Application::Run() {
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
     m_sprites.LoadManifest(m_assetsDir, m_log);
     if (!OpenRenderer()) return 1;
+    OpenAudio();
     RegisterScenes(*m_world, m_settings, m_sprites);
     m_world->LoadScene(kFirstScene);
     m_world->ProcessPendingLoad();  // the engine and its systems come to life here

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptPlayer.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/files/Storage.h"
@@ -33,6 +34,8 @@ public:
 private:
     // The window, or an offscreen frame when headless or when no window can be opened.
     bool OpenRenderer();
+    // The sound card with a window, else (or when there is none) the simulated device.
+    void OpenAudio();
     // Window events that concern the program as a whole; false once it should end.
     bool PumpEvents();
 
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Platform::Storage> m_storage;
     Platform::SpriteStore m_sprites;
     std::unique_ptr<Platform::SdlRenderer> m_renderer;
+    std::unique_ptr<Platform::AudioDevice> m_audio;  // outlives the world, whose sources use it
     std::unique_ptr<Platform::World> m_world;
     std::unique_ptr<Platform::InputSystem> m_input;
     std::optional<ScriptPlayer> m_script;

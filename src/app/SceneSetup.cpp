@@ -1,5 +1,6 @@
 #include "app/SceneSetup.h"
 
+#include "kestrum/audio/AudioSystemTemplate.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/core/SceneStarter.h"
 #include "kestrum/serialization/GamePersisters.h"
@@ -15,13 +16,26 @@ namespace Glimora::App {
 
 namespace {
 
+// The music and the effects: each scene's track loops, fading in after a short breath of silence.
+Kestrum::Audio::AudioSystemSetup AudioSetup() {
+    Kestrum::Audio::AudioSystemSetup setup;
+    setup.m_musicPath = "audio/bgm";
+    setup.m_effectsPath = "audio/sfx";
+    setup.m_playlists = {
+        Kestrum::Audio::BgmLevelsData{{{"bgm_menu", -1, true, 0.3f}}},  // "Menu"
+        Kestrum::Audio::BgmLevelsData{{{"bgm_game", -1, true, 0.3f}}},  // "Game"
+    };
+    setup.m_effectPlayers = 8;
+    return setup;
+}
+
 // The engine's systems, in creation order.
 std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& settings) {
     auto persisters = std::make_shared<Platform::SceneObject>("GamePersisters");
     persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
     progress.m_legacyDataDirectories = settings.GetStringList("persistence.legacy_data_directories");
-    return {persisters};
+    return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup())};
 }
 
 // Every scene holds an engine object, so the game can start from any of them; only the first one

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
+#include "kestrum/audio/AudioSystem.h"
+#include "kestrum/audio/BgmManager.h"
+#include "kestrum/audio/SfxManager.h"
+#include "kestrum/core/KesEngine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -263,6 +268,22 @@ std::string ScriptPlayer::StateDump(const Platform::World& world, const Platform
     // The input system keeps a run of drags on one object as one entry, since how many moves a
     // drag makes follows the frame rate.
     for (const auto& e : input.Delivered()) out += "  " + std::string(EventName(e.type)) + " " + e.objectName + "\n";
+    const auto* engine = Kestrum::Core::KesEngine::Instance();
+    const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr;
+    if (audio == nullptr) return out;
+    out += "sounds:\n";
+    const auto describe = [&out](const char* role, const Kestrum::Audio::CSound& sound) {
+        if (sound.GetAudioName().empty()) return;
+        char volume[32];
+        std::snprintf(volume, sizeof volume, "%.2f", sound.Volume());
+        out += std::string("  ") + role + " " + std::string(sound.GetAudioName()) +
+               (sound.IsPlaying() ? " playing" : " waiting") + " at volume " + volume + "\n";
+    };
+    if (const auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>(); bgm && bgm->m_sourceSound)
+        describe("music", *bgm->m_sourceSound);
+    if (const auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
+        for (const auto* sound : sfx->m_sources)
+            if (sound) describe("effect", *sound);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/scene/CloneMap.h"
 
 namespace Platform {
@@ -15,7 +16,11 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CloneMap& map
 }  // namespace
 
 World::World(Log& log, TextResources& resources, Storage& storage)
-    : m_log(log), m_resources(resources), m_storage(storage) {}
+    : m_log(log),
+      m_resources(resources),
+      m_storage(storage),
+      m_simulatedAudio(std::make_unique<SimulatedAudioDevice>()),
+      m_audio(m_simulatedAudio.get()) {}
 
 World::~World() {
     // Tear down in hierarchy order with the usual destroy hooks, persistent objects included.
@@ -257,6 +262,7 @@ void World::Tick(float dt) {
     m_deltaTime = dt;
     m_time += dt;
     ++m_frameCount;
+    m_audio->Advance(dt);
     RunPendingStarts();
     for (std::size_t i = 0; i < m_roots.size(); ++i) UpdateSubtree(*m_roots[i], dt);
     FlushDestroys();

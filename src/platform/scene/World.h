@@ -18,6 +18,7 @@ namespace Platform {
 
 class TextResources;
 class Storage;
+class AudioDevice;
 
 struct SceneInfo {
     std::string name;
@@ -46,6 +47,10 @@ public:
     Log& GetLog() const { return m_log; }
     TextResources& Resources() const { return m_resources; }
     Storage& GetStorage() const { return m_storage; }
+    // Where sources play: a simulated device until the app hands over another one, which must
+    // outlive the world. Frame time reaches the device at the start of every tick.
+    AudioDevice& Audio() const { return *m_audio; }
+    void SetAudioDevice(AudioDevice& device) { m_audio = &device; }
 
     // Scenes are numbered in registration order: that number is the build index.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -144,6 +149,8 @@ private:
     Log& m_log;
     TextResources& m_resources;
     Storage& m_storage;
+    std::unique_ptr<AudioDevice> m_simulatedAudio;
+    AudioDevice* m_audio;
     std::vector<SceneEntry> m_scenes;
     SceneInfo m_activeScene;
     std::optional<int> m_pendingLoad;

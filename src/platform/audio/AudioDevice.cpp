@@ -1,0 +1,38 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "platform/resources/TextResources.h"
+
+namespace Platform {
+
+std::vector<AudioClipPtr> LoadAudioFolder(AudioDevice& device, const TextResources& resources, std::string_view folder,
+                                          Log& log) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::filesystem::path& root : resources.Roots()) {
+        const std::filesystem::path directory = root / folder;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(directory, ec)) continue;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+            const std::string suffix = entry.path().extension().string();
+            if ((suffix == ".wav" || suffix == ".ogg") && entry.is_regular_file(ec)) files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const std::filesystem::path& file : files) {
+            std::string error;
+            const auto bytes = Files::ReadBytes(file, &error);
+            AudioClipPtr clip = bytes ? device.DecodeClip(file.stem().string(), *bytes, error) : nullptr;
+            if (clip) clips.push_back(std::move(clip));
+            else log.Error("cannot load the audio clip " + file.string() + ": " + error);
+        }
+        return clips;
+    }
+    return clips;
+}
+
+}  // namespace Platform
