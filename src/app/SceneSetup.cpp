@@ -1,6 +1,10 @@
 #include "app/SceneSetup.h"
 
+#include "glimora/word/core/game/GWTapAction.h"
+#include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/AudioSystemTemplate.h"
+#include "kestrum/audio/BgmManager.h"
+#include "kestrum/audio/SfxManager.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/core/SceneStarter.h"
 #include "kestrum/serialization/GamePersisters.h"
@@ -108,6 +112,57 @@ void AddTitleCanvas(Platform::World& world, const Platform::SpriteStore& sprites
     addText("Subtitle", "Word puzzles across America", 280, 56, false);
 }
 
+Kestrum::Word::Assembling::WAPersister* Progress() {
+    auto* engine = Kestrum::Core::KesEngine::Instance();
+    auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
+    return persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
+}
+
+// Until the menus take over: the sound switches of the saved progress apply from the menu's first
+// frame (music included, so a player who left it on hears it at once), and the play button starts
+// the current puzzle, or the very first one on fresh progress.
+class TitleMenu : public Platform::ComponentOf<TitleMenu> {
+public:
+    TitleMenu() = default;
+    TitleMenu(const TitleMenu& other) : ComponentOf(other) {}
+
+    void Start() override {
+        auto* progress = Progress();
+        auto* audio = Kestrum::Core::KesEngine::Instance()
+                          ? Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Audio::AudioSystem>()
+                          : nullptr;
+        if (progress == nullptr || audio == nullptr) return;
+        if (auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>()) sfx->SetVolume(progress->IsSfxOn() ? 1.0f : 0.0f);
+        if (auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>()) bgm->SetVolume(progress->IsBgmOn() ? 1.0f : 0.0f);
+    }
+
+    static void PlayCurrentPuzzle() {
+        auto* progress = Progress();
+        if (progress == nullptr) return;
+        if (progress->SubLevelIdx() < 0) {
+            progress->SetStageIdx(0);
+            progress->SetLevelIdx(0);
+            progress->SetSubLevelIdx(0);
+        }
+        if (auto* audio = Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Audio::AudioSystem>())
+            if (auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
+                sfx->PlaySound(Kestrum::Word::Assembling::Constants::SfxButton, 1, 0.0f, false, nullptr);
+        Kestrum::Core::KesEngine::Instance()->GetWorld()->LoadScene(Kestrum::Word::Assembling::Constants::SceneGameId);
+    }
+};
+
+void AddPlayButton(Platform::World& world, const Platform::SpriteStore& sprites) {
+    Platform::SceneObject& canvas = *world.Find("Canvas");
+    Platform::SceneObject& button = canvas.CreateChild("PlayButton");
+    button.Rect().anchoredPosition = {0, -420};
+    auto& image = button.AddComponent<Platform::Image>();
+    image.sprite = sprites.Find("none", "btn_play");
+    image.SetNativeSize();
+    button.Rect().localScale = {1.6f, 1.6f, 1.0f};
+    button.AddComponent<Glimora::Word::GWTapAction>([] { TitleMenu::PlayCurrentPuzzle(); });
+    canvas.AddComponent<TitleMenu>();
+}
+
 }  // namespace
 
 void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites) {
@@ -115,6 +170,7 @@ void RegisterScenes(Platform::World& world, const Platform::Settings& settings, 
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
         AddEngineObject(w, systems);
         AddTitleCanvas(w, sprites);
+        AddPlayButton(w, sprites);
         AddSceneStarter(w, {});
     });
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneGameId, [systems](Platform::World& w) {

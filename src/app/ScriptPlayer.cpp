@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "app/GameStateJson.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/audio/SfxManager.h"
@@ -243,7 +244,9 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
             return true;
         case Op::Dump: {
             std::ofstream out(command.word, std::ios::binary | std::ios::trunc);
-            out << StateDump(world, input);
+            // A ".json" dump is the game's state for machines; any other is the readable tree.
+            const bool json = command.word.size() > 5 && command.word.compare(command.word.size() - 5, 5, ".json") == 0;
+            out << (json ? GameStateJson(world) : StateDump(world, input));
             out.close();
             if (!out) world.GetLog().Error(Where(command) + "cannot write the state dump " + command.word);
             return true;

@@ -1,0 +1,72 @@
+#include "app/GameStateJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "kestrum/audio/AudioSystem.h"
+#include "kestrum/audio/BgmManager.h"
+#include "kestrum/audio/SfxManager.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/ui/views/CScreen.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
+#include "platform/scene/World.h"
+
+namespace Glimora::App {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Puzzle(Kestrum::Word::Assembling::WAPersister& progress) {
+    Json puzzle = {{"stage", progress.StageIdx()}, {"level", progress.LevelIdx()}, {"subLevel", progress.SubLevelIdx()}};
+    const auto& stages = progress.Stages();
+    const int s = progress.StageIdx(), l = progress.LevelIdx(), k = progress.SubLevelIdx();
+    const bool valid = s >= 0 && s < static_cast<int>(stages.size()) && l >= 0 &&
+                       l < static_cast<int>(stages[static_cast<std::size_t>(s)].Levels.size()) && k >= 0 &&
+                       k < static_cast<int>(stages[static_cast<std::size_t>(s)].Levels[static_cast<std::size_t>(l)].SubLevels.size());
+    if (!valid) return puzzle;
+    const auto& subLevel = progress.SubLevel();
+    puzzle["stageId"] = progress.Stage().StaticData.Identity.Id;
+    puzzle["levelName"] = progress.Level().Identity.Name;
+    puzzle["unlocked"] = subLevel.HasUnlocked;
+    puzzle["complete"] = subLevel.HasComplete;
+    Json words = Json::array();
+    for (const auto& word : subLevel.Words) words.push_back({{"word", word.Word}, {"revealed", word.Revealed}});
+    puzzle["words"] = words;
+    puzzle["extraWords"] = subLevel.ExtraWords.Words;
+    return puzzle;
+}
+
+void CollectViews(const Platform::SceneObject& object, Json& open) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* screen = object.GetComponent<Kestrum::UI::CScreen>()) open.push_back(screen->m_data.m_viewId);
+    for (const auto& child : object.Children()) CollectViews(*child, open);
+}
+
+}  // namespace
+
+std::string GameStateJson(const Platform::World& world) {
+    Json state = {{"scene", world.ActiveScene().name}, {"frame", world.FrameCount()}};
+    const auto* engine = Kestrum::Core::KesEngine::Instance();
+    auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
+    if (auto* progress = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr) {
+        state["coins"] = progress->Coins();
+        state["puzzle"] = Puzzle(*progress);
+    }
+    Json views = Json::array();
+    for (const auto& root : world.Roots()) CollectViews(*root, views);
+    state["openViews"] = views;
+    if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr) {
+        Json sounds = Json::array();
+        const auto add = [&sounds](const Kestrum::Audio::CSound* sound) {
+            if (sound && sound->IsPlaying()) sounds.push_back(std::string(sound->GetAudioName()));
+        };
+        if (const auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>()) add(bgm->m_sourceSound);
+        if (const auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
+            for (const auto* sound : sfx->m_sources) add(sound);
+        state["playing"] = sounds;
+    }
+    return state.dump(2) + "\n";
+}
+
+}  // namespace Glimora::App
