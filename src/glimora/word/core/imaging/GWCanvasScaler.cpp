@@ -1,0 +1,27 @@
+#include "glimora/word/core/imaging/GWCanvasScaler.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace Glimora::Word {
+
+bool GWCanvasScaler::IsSquat(Platform::Vector2 screenPixels) {
+    // A screen without a size (a window being created) keeps the scene's mode.
+    if (!(screenPixels.x > 0.0f) || !(screenPixels.y > 0.0f)) return false;
+    return screenPixels.y / screenPixels.x <= kSquatRatio;
+}
+
+void GWCanvasScaler::Awake() {
+    Platform::World& world = *GetWorld();
+    if (m_canvasScaler == nullptr) m_canvasScaler = Owner().GetComponent<Platform::Canvas>();
+    if (m_canvasScaler == nullptr) {
+        world.GetLog().Error("GWCanvasScaler on '" + Owner().Name() + "' has no canvas");
+        return;
+    }
+    if (!IsSquat(world.ScreenSize())) return;
+    m_canvasScaler->scaleMode = Platform::Canvas::ScaleMode::Expand;
+    // The canvas may have sized itself already; it only looks again when the screen changes.
+    m_canvasScaler->ApplyScreenSize(world.ScreenSize());
+}
+
+}  // namespace Glimora::Word
