@@ -16,6 +16,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" --headless --frames 120 --assets "$
 [ -s "$work/stderr" ] && fail "headless run wrote to stderr: $(cat "$work/stderr")"
 grep -q '"CurSubLevel":-1' "$work/data/wadata.txt" || fail "no fresh wadata.txt in the data directory"
 
+# The menu's music plays on the simulated sound device, without a word on stderr.
+printf 'wait 5\ndump %s\n' "$work/sound.json" > "$work/sound.script"
+"$program" --headless --frames 600 --assets "$assets" --data-dir "$work/data" --script "$work/sound.script" \
+    >/dev/null 2>"$work/stderr" || fail "sound run exited $?: $(cat "$work/stderr")"
+[ -s "$work/stderr" ] && fail "sound run wrote to stderr: $(cat "$work/stderr")"
+grep -q '"bgm_menu"' "$work/sound.json" || fail "the menu music does not play: $(cat "$work/sound.json")"
+
 # Without the level content the game cannot start: one error line naming it, and a failing exit.
 mkdir -p "$work/bare/text"
 cp "$assets/settings.json" "$work/bare/"
