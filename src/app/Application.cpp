@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <random>
 #include <cstdio>
 #include <system_error>
 
@@ -57,8 +58,9 @@ Application::Application(CommandLine options) : m_options(std::move(options)) {
 
 Application::~Application() {
     // Objects go while the log, resources and renderer they may use still exist.
-    m_input.reset();
+    // The world first: its objects let go of the input system as they are destroyed.
     m_world.reset();
+    m_input.reset();
     m_audio.reset();
     m_renderer.reset();
     SDL_Quit();
@@ -168,6 +170,11 @@ int Application::Run() {
         }
         m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
+    if (m_options.autoplay) {
+        // Headless runs repeat themselves; a windowed bot plays differently every time.
+        const auto seed = m_options.headless ? 20261223u : static_cast<std::uint32_t>(std::random_device{}());
+        m_autoPlayer.emplace(seed, m_options.autoplayShots);
+    }
     std::unique_ptr<Platform::FrameClock> clock;
     if (m_options.headless) {
         clock = std::make_unique<Platform::FixedStepClock>(
@@ -184,7 +191,7 @@ int Application::Run() {
     m_sprites.LoadManifest(m_assetsDir, m_log);
     if (!OpenRenderer()) return 1;
     OpenAudio();
-    RegisterScenes(*m_world, m_settings, m_sprites);
+    RegisterScenes(*m_world, m_settings, m_sprites, m_input.get());
     m_world->LoadScene(kFirstScene);
     m_world->ProcessPendingLoad();  // the engine and its systems come to life here
 
@@ -198,12 +205,17 @@ int Application::Run() {
             m_script.reset();
             if (quit) break;  // at once: no more frames
         }
+        if (m_autoPlayer) m_autoPlayer->Step(dt, *m_world, *m_input, m_renderer.get());
         m_world->Tick(dt);
-        m_renderer->DrawFrame(*m_world);
+        // Headless, a frame is drawn only when a picture of it is asked for.
+        if (!m_options.headless) m_renderer->DrawFrame(*m_world);
         ++frames;
     }
     int exitCode = m_world->ExitCode();
-    if (m_options.screenshotFile && !m_renderer->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
+    if (m_options.screenshotFile) {
+        if (m_options.headless) m_renderer->DrawFrame(*m_world);
+        if (!m_renderer->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
+    }
 
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/ScriptPlayer.h"
 #include "platform/audio/AudioDevice.h"
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Platform::World> m_world;
     std::unique_ptr<Platform::InputSystem> m_input;
     std::optional<ScriptPlayer> m_script;
+    std::optional<AutoPlayer> m_autoPlayer;
 };
 
 // The assets folder: the option when given, else "assets" beside the program, else the build's.

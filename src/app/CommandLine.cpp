@@ -47,6 +47,10 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) { return SetPath(c.settingsFile, v, "--settings"); }},
         {"--script", "FILE", "play the input script FILE (taps, drags, keys, waits, screenshots, dumps)",
          [](CommandLine& c, const std::string& v) { return SetPath(c.scriptFile, v, "--script"); }},
+        {"--autoplay", "", "let a bot play through the puzzles with the pointer, as a person would",
+         [](CommandLine& c, const std::string&) { return c.autoplay = true, std::optional<std::string>{}; }},
+        {"--autoplay-shots", "DIR", "with --autoplay, save screenshots of every puzzle and ending into DIR",
+         [](CommandLine& c, const std::string& v) { return SetPath(c.autoplayShots, v, "--autoplay-shots"); }},
         {"--screenshot", "FILE", "save the last frame as a PNG file at exit",
          [](CommandLine& c, const std::string& v) { return SetPath(c.screenshotFile, v, "--screenshot"); }},
     };

@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> settingsFile;
     std::optional<std::filesystem::path> screenshotFile;  // the last frame, saved at exit
     std::optional<std::filesystem::path> scriptFile;      // input to play
+    bool autoplay = false;                                // a bot plays the puzzles
+    std::optional<std::filesystem::path> autoplayShots;   // where the bot keeps a screenshot per puzzle
 };
 
 struct CommandLineError {

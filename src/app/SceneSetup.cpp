@@ -1,6 +1,11 @@
 #include "app/SceneSetup.h"
 
 #include "glimora/word/core/game/GWTapAction.h"
+#include "glimora/word/setup/GameSceneSetup.h"
+#include "glimora/word/setup/SpriteSetup.h"
+#include "kestrum/monetization/ads/core/AdSystemTemplate.h"
+#include "platform/resources/TextResources.h"
+#include "platform/serialization/JsonRecord.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/AudioSystemTemplate.h"
 #include "kestrum/audio/BgmManager.h"
@@ -34,12 +39,13 @@ Kestrum::Audio::AudioSystemSetup AudioSetup() {
 }
 
 // The engine's systems, in creation order.
-std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& settings) {
+std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& settings, const Platform::SpriteStore& sprites) {
     auto persisters = std::make_shared<Platform::SceneObject>("GamePersisters");
     persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
     progress.m_legacyDataDirectories = settings.GetStringList("persistence.legacy_data_directories");
-    return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup())};
+    return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), Glimora::Word::BuildSpriteManager(sprites),
+            Kestrum::Monetization::BuildAdSystem({})};
 }
 
 // Every scene holds an engine object, so the game can start from any of them; only the first one
@@ -165,17 +171,21 @@ void AddPlayButton(Platform::World& world, const Platform::SpriteStore& sprites)
 
 }  // namespace
 
-void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites) {
-    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings);
+void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites,
+                    Platform::InputSystem* input) {
+    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites);
+    // The progress store reports a missing or broken content itself; the game scene then only
+    // lacks its stage backgrounds.
+    auto content = std::make_shared<Kestrum::Word::Assembling::StagesData>();
+    if (const auto text = world.Resources().LoadText("stagedata")) Platform::FromJson(*text, *content);
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
         AddEngineObject(w, systems);
         AddTitleCanvas(w, sprites);
         AddPlayButton(w, sprites);
         AddSceneStarter(w, {});
     });
-    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneGameId, [systems](Platform::World& w) {
-        AddEngineObject(w, systems);
-        AddSceneStarter(w, {});
+    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneGameId, [systems, content, &sprites, input](Platform::World& w) {
+        Glimora::Word::BuildGameScene(w, systems, Glimora::Word::GameSceneAssets{sprites, *content, input});
     });
 }
 

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "platform/config/Settings.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/scene/World.h"
 
 namespace Glimora::App {
 
 // Scene data that comes from the settings is read here, once.
-void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites);
+// The input system, when given, also reaches the game's keyboard play.
+void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites,
+                    Platform::InputSystem* input = nullptr);
 
 // The scene the program opens with.
 inline constexpr const char* kFirstScene = "Menu";

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
+#include "app/AutoPlayer.h"
 #include "app/GameStateJson.h"
+#include "app/WheelPath.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
-#include "kestrum/audio/SfxManager.h"
 #include "kestrum/core/KesEngine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
@@ -28,6 +28,17 @@ namespace {
 // 0.1 s step would take a fourth frame.
 constexpr double kTimeSlack = 1e-5;
 constexpr float kDefaultDragSeconds = 0.3f;
+// A swipe through several points takes this long from one to the next, like a quick finger.
+constexpr double kSecondsPerSwipeStep = 0.12;
+
+// The point a fraction t (0..1) along a path whose legs take equal time.
+Platform::Vector2 AlongPath(const std::vector<Platform::Vector2>& path, float t) {
+    if (path.size() < 2) return path.empty() ? Platform::Vector2() : path.front();
+    const float legs = static_cast<float>(path.size() - 1);
+    const float at = std::clamp(t, 0.0f, 1.0f) * legs;
+    const auto leg = std::min(static_cast<std::size_t>(at), path.size() - 2);
+    return Platform::Vector2::Lerp(path[leg], path[leg + 1], at - static_cast<float>(leg));
+}
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -114,6 +125,9 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
         {"tap-px", Op::Tap, false, "two numbers X Y"},
         {"drag", Op::Drag, true, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
         {"drag-px", Op::Drag, false, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
+        {"press", Op::Press, false, "one object name"},
+        {"swipe", Op::Swipe, true, "pairs of numbers X Y for at least two points"},
+        {"spell", Op::Spell, false, "one word to swipe over the letter wheel"},
         {"key", Op::Key, false, "one key name"},
         {"wait", Op::Wait, false, "one number of SECONDS (zero or more)"},
         {"screenshot", Op::Screenshot, false, "one file name"},
@@ -166,6 +180,16 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
                     command.seconds = numbers.size() == 5 ? numbers[4] : kDefaultDragSeconds;
                 }
                 break;
+            case Op::Swipe:
+                valid = allNumbers && numbers.size() >= 4 && numbers.size() % 2 == 0;
+                for (std::size_t i = 0; valid && i < numbers.size(); i += 2) command.points.push_back({numbers[i], numbers[i + 1]});
+                command.seconds = kSecondsPerSwipeStep * static_cast<double>(command.points.size() - 1);
+                break;
+            case Op::Spell:
+            case Op::Press:
+                valid = args.size() == 1;
+                if (valid) command.word = std::string(args[0]);
+                break;
             case Op::Wait:
                 valid = allNumbers && numbers.size() == 1 && numbers[0] >= 0.0f;
                 if (valid) command.seconds = numbers[0];
@@ -209,19 +233,42 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
             input.PointerUp(kPointerId, point);
             return true;
         }
-        case Op::Drag: {
-            if (!m_dragPressed) {
-                m_dragPressed = true;
-                input.PointerDown(kPointerId, ToScreen(command.from, command.canvasUnits, world));
-            } else if (m_elapsed + kTimeSlack < command.seconds) {
-                const auto t = static_cast<float>(m_elapsed / command.seconds);
-                input.PointerMove(kPointerId,
-                                  ToScreen(Platform::Vector2::Lerp(command.from, command.to, t), command.canvasUnits, world));
+        case Op::Press: {
+            const Platform::SceneObject* object = FindActiveObject(world, command.word);
+            if (object == nullptr) {
+                world.GetLog().Warning(Where(command) + "press " + command.word + " skipped: no such object is shown");
+                return true;
             }
-            if (m_elapsed + kTimeSlack >= command.seconds) {
-                const auto end = ToScreen(command.to, command.canvasUnits, world);
-                input.PointerMove(kPointerId, end);
-                input.PointerUp(kPointerId, end);
+            const auto point = ScreenCentreOf(*object);
+            input.PointerDown(kPointerId, point);
+            input.PointerUp(kPointerId, point);
+            return true;
+        }
+        case Op::Drag:
+        case Op::Swipe:
+        case Op::Spell: {
+            if (!m_dragPressed) {
+                m_path.clear();
+                if (command.op == Op::Spell) {
+                    auto path = WheelPathFor(world, command.word);
+                    if (!path) {
+                        world.GetLog().Warning(Where(command) + "spell " + command.word + " skipped: the wheel cannot spell it");
+                        return true;
+                    }
+                    m_path = std::move(*path);
+                } else {
+                    const std::vector<Platform::Vector2> corners =
+                        command.op == Op::Drag ? std::vector<Platform::Vector2>{command.from, command.to} : command.points;
+                    for (const auto& p : corners) m_path.push_back(ToScreen(p, command.canvasUnits, world));
+                }
+                m_dragPressed = true;
+                input.PointerDown(kPointerId, m_path.front());
+            } else if (m_elapsed + kTimeSlack < Seconds(command)) {
+                input.PointerMove(kPointerId, AlongPath(m_path, static_cast<float>(m_elapsed / Seconds(command))));
+            }
+            if (m_elapsed + kTimeSlack >= Seconds(command)) {
+                input.PointerMove(kPointerId, m_path.back());
+                input.PointerUp(kPointerId, m_path.back());
                 return true;
             }
             m_elapsed += dt;
@@ -240,7 +287,7 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
             if (renderer == nullptr)
                 world.GetLog().Warning(Where(command) + "screenshot " + command.word + " skipped: there is no renderer");
             else
-                renderer->SaveScreenshot(command.word);
+                renderer->DrawFrame(world), renderer->SaveScreenshot(command.word);
             return true;
         case Op::Dump: {
             std::ofstream out(command.word, std::ios::binary | std::ios::trunc);
@@ -259,6 +306,11 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
     return true;
 }
 
+double ScriptPlayer::Seconds(const Command& command) const {
+    if (command.op == Op::Spell) return kSecondsPerSwipeStep * static_cast<double>(m_path.size());
+    return command.seconds;
+}
+
 std::string ScriptPlayer::Where(const Command& command) const {
     return m_fileName + ":" + std::to_string(command.line) + ": ";
 }
@@ -275,18 +327,11 @@ std::string ScriptPlayer::StateDump(const Platform::World& world, const Platform
     const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr;
     if (audio == nullptr) return out;
     out += "sounds:\n";
-    const auto describe = [&out](const char* role, const Kestrum::Audio::CSound& sound) {
-        if (sound.GetAudioName().empty()) return;
-        char volume[32];
-        std::snprintf(volume, sizeof volume, "%.2f", sound.Volume());
-        out += std::string("  ") + role + " " + std::string(sound.GetAudioName()) +
-               (sound.IsPlaying() ? " playing" : " waiting") + " at volume " + volume + "\n";
-    };
+    // Only the track: how far a fade has got, and which short effects still sound, follow the
+    // device's clock, which a window's sound card keeps in real time.
     if (const auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>(); bgm && bgm->m_sourceSound)
-        describe("music", *bgm->m_sourceSound);
-    if (const auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
-        for (const auto* sound : sfx->m_sources)
-            if (sound) describe("effect", *sound);
+        if (!bgm->m_sourceSound->GetAudioName().empty())
+            out += "  music " + std::string(bgm->m_sourceSound->GetAudioName()) + "\n";
     return out;
 }
 

@@ -44,15 +44,16 @@ public:
     static std::string StateDump(const Platform::World& world, const Platform::InputSystem& input);
 
 private:
-    enum class Op { Tap, Drag, Key, Wait, Screenshot, Dump, Quit };
+    enum class Op { Tap, Press, Drag, Swipe, Spell, Key, Wait, Screenshot, Dump, Quit };
     struct Command {
         Op op = Op::Quit;
         int line = 0;
         bool canvasUnits = false;  // points are canvas units, not screen pixels
         Platform::Vector2 from;
         Platform::Vector2 to;
+        std::vector<Platform::Vector2> points;  // a swipe's corners
         double seconds = 0.0;
-        std::string word;  // key name or file name
+        std::string word;  // key name, file name, object name or the word to spell
     };
 
     ScriptPlayer(std::string fileName, std::vector<Command> commands)
@@ -62,12 +63,15 @@ private:
     bool Advance(const Command& command, float dt, Platform::World& world, Platform::InputSystem& input,
                  Platform::IRenderer* renderer);
     std::string Where(const Command& command) const;
+    // How long the drag of the command takes; a spelled word's depends on its path.
+    double Seconds(const Command& command) const;
 
     std::string m_fileName;
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
-    // The drag at m_next has pressed; it moves on in the frames that follow.
+    // The drag at m_next has pressed; it moves along m_path in the frames that follow.
     bool m_dragPressed = false;
+    std::vector<Platform::Vector2> m_path;  // screen pixels
     double m_elapsed = 0.0;  // frame time spent on the command at m_next
     bool m_quitReached = false;
 };

@@ -155,6 +155,9 @@ TEST(ScriptParseTest, RejectsABadLineWithItsPlaceAndWhatWasExpected) {
                               "more), got \"drag 0 0 1 1 -0.5\""},
         {"drag-px 0 0 1 1 0.3 9", "play.txt:1: drag-px expects four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero "
                                   "or more), got \"drag-px 0 0 1 1 0.3 9\""},
+        {"swipe 0 0 1", "play.txt:1: swipe expects pairs of numbers X Y for at least two points, got \"swipe 0 0 1\""},
+        {"swipe 0 0", "play.txt:1: swipe expects pairs of numbers X Y for at least two points, got \"swipe 0 0\""},
+        {"spell", "play.txt:1: spell expects one word to swipe over the letter wheel, got \"spell\""},
         {"wait -1", "play.txt:1: wait expects one number of SECONDS (zero or more), got \"wait -1\""},
         {"wait inf", "play.txt:1: wait expects one number of SECONDS (zero or more), got \"wait inf\""},
         {"wait 1e99", "play.txt:1: wait expects one number of SECONDS (zero or more), got \"wait 1e99\""},
@@ -163,10 +166,10 @@ TEST(ScriptParseTest, RejectsABadLineWithItsPlaceAndWhatWasExpected) {
         {"screenshot", "play.txt:1: screenshot expects one file name, got \"screenshot\""},
         {"dump my state.txt", "play.txt:1: dump expects one file name, got \"dump my state.txt\""},
         {"quit now", "play.txt:1: quit expects nothing after it, got \"quit now\""},
-        {"jump 1 2", "play.txt:1: unknown command \"jump\", expected one of tap, tap-px, drag, drag-px, key, wait, "
-                     "screenshot, dump, quit"},
-        {"Tap 1 2", "play.txt:1: unknown command \"Tap\", expected one of tap, tap-px, drag, drag-px, key, wait, "
-                    "screenshot, dump, quit"},
+        {"jump 1 2", "play.txt:1: unknown command \"jump\", expected one of tap, tap-px, drag, drag-px, press, "
+                     "swipe, spell, key, wait, screenshot, dump, quit"},
+        {"Tap 1 2", "play.txt:1: unknown command \"Tap\", expected one of tap, tap-px, drag, drag-px, press, "
+                    "swipe, spell, key, wait, screenshot, dump, quit"},
     };
     for (const auto& c : cases) {
         const auto parsed = ScriptPlayer::Parse(c.text, "play.txt");
@@ -229,6 +232,7 @@ TEST_F(ScriptPlayerTest, DragMovesOncePerFrameAlongTheLineUntilItsTimeIsUp) {
         {"drag -400 0 400 0", 0.1f, {1, 2, 3}, {203.33f, 336.67f, 470.0f}},  // 0.3 s when not given
         {"drag -400 0 400 0 0.1", 0.25f, {1}, {470.0f}},
         {"drag-px 70 480 470 480 0", 0.025f, {0}, {470.0f}},
+        {"swipe -400 0 0 0 400 0", 0.06f, {1, 2, 3, 4}, {170.0f, 270.0f, 370.0f, 470.0f}},  // 0.12 s a leg
     };
     AddTarget(&AddCanvas());
     for (const auto& c : cases) {

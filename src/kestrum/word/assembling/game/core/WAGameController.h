@@ -67,6 +67,8 @@ public:
     bool IsGameEnd() const { return m_isGameEnd; }
     bool IsReplay() const { return m_isReplay; }
     const CWordDictionary& Dictionary() const { return m_dictionary; }
+    // The progress's coins, or 0 without a progress store.
+    int Coins() const;
 
     // Scene data.
     Platform::SceneObject* m_mainCanvas = nullptr;  // the game objects are found below it
@@ -93,8 +95,6 @@ private:
     void PlaySound(const char* name, int loopCount = 1, float delay = 0.0f);
     // Why the current puzzle cannot be played, or empty when it can.
     std::string CheckPuzzle() const;
-    // The progress's coins through the store, or 0 without one.
-    int Coins() const;
     void SetCoins(int coins);
 
     std::vector<IGameObject*> m_gameObjects;

@@ -1,0 +1,120 @@
+// The puzzle screen of the real game with the shipped content and art: loading the game scene
+// (dictionary included) to the end of its first frame, one frame during a swipe without drawing,
+// and one frame drawn offscreen at 540 x 960.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/SceneSetup.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
+#include "kestrum/word/assembling/game/assembler/WAAssemblerLetter.h"
+#include "kestrum/word/assembling/game/assembler/WAWordAssembler.h"
+#include "platform/config/Settings.h"
+#include "platform/files/Storage.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/resources/TextResources.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game as the program builds it, headless, on the first puzzle.
+struct Game {
+    std::filesystem::path assets = GLIMORA_BENCH_ASSETS_DIR;
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "glimora-game-bench";
+    Platform::Log log;
+    Platform::Settings settings;
+    Platform::TextResources resources{{assets / "text", assets}};
+    std::unique_ptr<Platform::Storage> storage;
+    Platform::SpriteStore sprites;
+    std::unique_ptr<Platform::SdlRenderer> renderer;
+    std::unique_ptr<Platform::World> world;
+    std::unique_ptr<Platform::InputSystem> input;
+
+    Game() {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        storage = std::make_unique<Platform::Storage>(data);
+        settings.LoadDefaults(assets / "settings.json", log);
+        sprites.LoadManifest(assets, log);
+        renderer = Platform::SdlRenderer::Create(Platform::RendererOptions{}, sprites, log);
+        world = std::make_unique<Platform::World>(log, resources, *storage);
+        if (renderer) world->SetScreenSize(renderer->OutputSize());
+        input = std::make_unique<Platform::InputSystem>(*world);
+        Glimora::App::RegisterScenes(*world, settings, sprites, input.get());
+        world->LoadScene("Menu");
+        world->ProcessPendingLoad();
+        world->Tick(kFrame);
+        auto* progress = Kestrum::Core::KesEngine::Instance()
+                             ->GetSystem<Kestrum::Serialization::GamePersisters>()
+                             ->GetPersister<Kestrum::Word::Assembling::WAPersister>();
+        progress->SetStageIdx(0);
+        progress->SetLevelIdx(0);
+        progress->SetSubLevelIdx(0);
+    }
+    ~Game() {
+        world.reset();
+        input.reset();
+        renderer.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    void LoadGame() {
+        world->LoadScene("Game");
+        world->ProcessPendingLoad();
+        world->Tick(kFrame);
+    }
+    // The screen centre of each wheel letter.
+    std::vector<Platform::Vector2> LetterPoints() const {
+        std::vector<Platform::Vector2> points;
+        if (auto* wheel = world->FindComponent<Kestrum::Word::Assembling::WAWordAssembler>())
+            for (const auto* letter : wheel->Letters()) {
+                const Platform::Rect r = letter->Rect().LocalRect();
+                points.push_back(letter->Rect().WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+            }
+        return points;
+    }
+};
+
+void LoadGameScene(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) game.LoadGame();
+}
+BENCHMARK(LoadGameScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The finger goes round the wheel's letters and back, joining and leaving them.
+void GameFrameDuringSwipe(benchmark::State& state) {
+    Game game;
+    game.LoadGame();
+    for (int i = 0; i < 60; ++i) game.world->Tick(kFrame);
+    const auto points = game.LetterPoints();
+    if (points.size() < 3) return state.SkipWithError("no wheel letters");
+    game.input->PointerDown(0, points[0]);
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const std::size_t leg = step / 8 % points.size();
+        const float t = static_cast<float>(step % 8) / 8.0f;
+        game.input->PointerMove(0, Platform::Vector2::Lerp(points[leg], points[(leg + 1) % points.size()], t));
+        game.world->Tick(kFrame);
+        ++step;
+    }
+    game.input->PointerUp(0, points[0]);
+}
+BENCHMARK(GameFrameDuringSwipe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void DrawGameFrame(benchmark::State& state) {
+    Game game;
+    if (!game.renderer) return state.SkipWithError("no renderer");
+    game.LoadGame();
+    for (int i = 0; i < 60; ++i) game.world->Tick(kFrame);
+    for (auto _ : state) game.renderer->DrawFrame(*game.world);
+}
+BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

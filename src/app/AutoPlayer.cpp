@@ -1,0 +1,194 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/WheelPath.h"
+#include "glimora/word/core/game/GWButtonClaimBonus.h"
+#include "glimora/word/core/game/GWButtonHint.h"
+#include "kestrum/extensions/StringExt.h"
+#include "kestrum/word/assembling/game/assembler/WAAssemblerLetter.h"
+#include "kestrum/word/assembling/game/assembler/WAWordAssembler.h"
+#include "kestrum/word/assembling/game/core/WAGameController.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
+
+namespace Glimora::App {
+
+namespace {
+
+constexpr int kPointerId = 7;
+constexpr float kThinkSeconds = 0.7f;      // between two moves
+constexpr float kLegSeconds = 0.11f;       // from one letter to the next
+constexpr float kEndingSeconds = 3.5f;     // the level-complete screen plays out
+
+using Kestrum::Word::Assembling::WAGameController;
+using Kestrum::Word::Assembling::WAWordAssembler;
+
+std::string WheelLetters(const WAWordAssembler& wheel) {
+    std::string letters;
+    for (const auto* letter : wheel.Letters())
+        if (letter && !letter->Letter().empty()) letters += letter->Letter();
+    return letters;
+}
+
+bool IsBoardWord(const WAGameController& game, std::string_view word) {
+    for (const auto& w : game.SubLevelData()->Words)
+        if (Kestrum::StringExt::IsEqual(w.Word, word)) return true;
+    return false;
+}
+
+}  // namespace
+
+Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object) {
+    const Platform::Rect local = object.Rect().LocalRect();
+    return object.Rect().WorldMatrix().Apply({local.x + local.width / 2, local.y + local.height / 2});
+}
+
+Platform::SceneObject* FindActiveObject(const Platform::World& world, const std::string& name) {
+    std::vector<Platform::SceneObject*> stack;
+    for (const auto& root : world.Roots()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        Platform::SceneObject* object = stack.back();
+        stack.pop_back();
+        if (!object->ActiveSelf()) continue;
+        if (object->Name() == name) return object;
+        for (const auto& child : object->Children()) stack.push_back(child.get());
+    }
+    return nullptr;
+}
+
+AutoPlayer::AutoPlayer(std::uint32_t seed, std::optional<std::filesystem::path> shotsDirectory)
+    : m_random(seed), m_shots(std::move(shotsDirectory)) {}
+
+void AutoPlayer::StartSwipe(std::vector<Platform::Vector2> path, Platform::InputSystem& input) {
+    m_path = std::move(path);
+    m_swipeTime = 0.0f;
+    m_swipeSeconds = kLegSeconds * static_cast<float>(m_path.size());
+    m_pressed = true;
+    input.PointerDown(kPointerId, m_path.front());
+}
+
+void AutoPlayer::Tap(Platform::Vector2 point, Platform::InputSystem& input) {
+    input.PointerDown(kPointerId, point);
+    input.PointerUp(kPointerId, point);
+    m_idle = 0.0f;
+}
+
+void AutoPlayer::Shoot(const Platform::World& world, Platform::IRenderer* renderer, const std::string& what) {
+    if (!m_shots || renderer == nullptr) return;
+    std::error_code ec;
+    std::filesystem::create_directories(*m_shots, ec);
+    char name[64];
+    std::snprintf(name, sizeof name, "%03d-%s.png", m_puzzlesFinished + 1, what.c_str());
+    renderer->DrawFrame(world);
+    renderer->SaveScreenshot(*m_shots / name);
+}
+
+void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& input, Platform::IRenderer* renderer) {
+    if (!m_listening) {
+        // Every load counts, the game scene's reload for the next puzzle included.
+        world.AddSceneLoadedListener([this](const Platform::SceneInfo&, Platform::LoadSceneMode) { ++m_sceneSerial; });
+        m_listening = true;
+    }
+    if (m_sceneSerial != m_seenSerial || world.IsSceneLoadPending()) {
+        m_seenSerial = m_sceneSerial;
+        // A new scene: whatever was under way belongs to the old one.
+        if (m_pressed) input.CancelPointers();
+        m_pressed = false;
+        m_idle = 0.0f;
+        m_movesThisPuzzle = 0;
+        m_shotThisPuzzle = m_shotThisEnding = false;
+        return;
+    }
+    if (m_pressed) {
+        m_swipeTime += dt;
+        if (m_swipeTime < m_swipeSeconds) {
+            const float legs = static_cast<float>(m_path.size() - 1);
+            const float at = std::min(m_swipeTime / m_swipeSeconds * (legs + 1.0f), legs);
+            const auto leg = std::min(static_cast<std::size_t>(at), m_path.size() > 1 ? m_path.size() - 2 : 0);
+            const Platform::Vector2 point =
+                m_path.size() > 1 ? Platform::Vector2::Lerp(m_path[leg], m_path[leg + 1], std::min(at - leg, 1.0f))
+                                  : m_path.front();
+            input.PointerMove(kPointerId, point);
+        } else {
+            input.PointerMove(kPointerId, m_path.back());
+            input.PointerUp(kPointerId, m_path.back());
+            m_pressed = false;
+            m_idle = 0.0f;
+            ++m_wordsSwiped;
+        }
+        return;
+    }
+    m_idle += dt;
+
+    if (world.ActiveScene().name != "Game") {
+        if (m_idle < 1.0f) return;
+        if (auto* play = FindActiveObject(world, "PlayButton")) Tap(ScreenCentreOf(*play), input);
+        return;
+    }
+    auto* game = world.FindComponent<WAGameController>();
+    if (game == nullptr || game->SubLevelData() == nullptr) return;
+
+    if (game->IsGameEnd()) {
+        if (m_idle < kEndingSeconds) return;
+        if (!m_shotThisEnding) {
+            Shoot(world, renderer, "ending");
+            m_shotThisEnding = true;
+        }
+        if (auto* claim = world.FindComponent<Glimora::Word::GWButtonClaimBonus>(); claim && claim->Owner().ActiveInHierarchy()) {
+            Tap(ScreenCentreOf(claim->Owner()), input);
+        } else if (auto* next = FindActiveObject(world, "Next")) {
+            ++m_puzzlesFinished;
+            Tap(ScreenCentreOf(*next), input);
+        }
+        return;
+    }
+    if (!game->IsPlayable() || m_idle < kThinkSeconds) return;
+    if (m_movesThisPuzzle == 2 && !m_shotThisPuzzle) {
+        Shoot(world, renderer, "puzzle");
+        m_shotThisPuzzle = true;
+    }
+    if (PlanGameMove(world, input)) ++m_movesThisPuzzle;
+}
+
+bool AutoPlayer::PlanGameMove(Platform::World& world, Platform::InputSystem& input) {
+    auto* game = world.FindComponent<WAGameController>();
+    auto* wheel = world.FindComponent<WAWordAssembler>();
+    if (game == nullptr || wheel == nullptr) return false;
+    const std::string letters = WheelLetters(*wheel);
+    if (letters.size() < 2) return false;
+
+    // Now and then a word that is no word at all, a bonus word, or a paid hint.
+    const int turn = m_movesThisPuzzle % 6;
+    if (turn == 1) {
+        std::string wrong = letters.substr(0, std::min<std::size_t>(3, letters.size()));
+        std::reverse(wrong.begin(), wrong.end());
+        if (!game->Dictionary().Has(wrong)) {
+            if (auto path = WheelPathFor(world, wrong)) return StartSwipe(std::move(*path), input), true;
+        }
+    } else if (turn == 3) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            std::string candidate = letters;
+            for (std::size_t i = candidate.size(); i > 1; --i)
+                std::swap(candidate[i - 1], candidate[static_cast<std::size_t>(m_random.Next(static_cast<int>(i)))]);
+            candidate.resize(static_cast<std::size_t>(m_random.Next(3, static_cast<int>(letters.size()) + 1)));
+            if (!game->Dictionary().Has(candidate) || IsBoardWord(*game, candidate)) continue;
+            if (auto path = WheelPathFor(world, candidate)) return StartSwipe(std::move(*path), input), true;
+        }
+    } else if (turn == 5) {
+        auto* hint = world.FindComponent<Glimora::Word::GWButtonHint>();
+        if (hint && hint->Owner().ActiveInHierarchy() && game->Coins() >= WAGameController::m_feeHintUsed) {
+            Tap(ScreenCentreOf(hint->Owner()), input);
+            return true;
+        }
+    }
+    for (const auto& word : game->SubLevelData()->Words) {
+        if (word.HasComplete()) continue;
+        if (auto path = WheelPathFor(world, word.Word)) return StartSwipe(std::move(*path), input), true;
+    }
+    return false;
+}
+
+}  // namespace Glimora::App

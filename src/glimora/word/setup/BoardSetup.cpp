@@ -1,0 +1,143 @@
+#include "glimora/word/setup/BoardSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "kestrum/tween/components/TweenFade.h"
+#include "kestrum/tween/components/TweenScale.h"
+#include "kestrum/word/assembling/game/board/WABoardContainer.h"
+#include "kestrum/word/assembling/game/board/WABoardLetter.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
+#include "platform/ui/Image.h"
+
+namespace Glimora::Word {
+
+namespace {
+
+using namespace Kestrum::Tween;
+using Kestrum::Word::Assembling::Constants;
+using Kestrum::Word::Assembling::WABoardContainer;
+using Kestrum::Word::Assembling::WABoardLayout;
+using Kestrum::Word::Assembling::WABoardLetter;
+using Kestrum::Word::Assembling::WAWordBoard;
+using Platform::Color;
+using Platform::Image;
+using Platform::SceneObject;
+using Platform::Vector2;
+
+// The letter box is drawn at this size and scaled by its row to the size the puzzle allows.
+constexpr float kBoxDesignSize = 88.0f;
+// Board layout: the largest box a short puzzle gets, and the gaps relative to the box size.
+constexpr WABoardLayout kLayout{true, 150.0f, 0.12f, 0.16f};
+// A box whose letter is still hidden lies under a pale veil of its own shape; the reveal lifts it.
+constexpr Color kVeil{1.0f, 1.0f, 1.0f, 0.5f};
+
+// The reveal: the box pops from small past its size and settles, its veil lifts and its glyph fades in.
+constexpr float kPopFrom = 0.55f;
+constexpr float kPopOvershoot = 1.12f;
+constexpr float kPopGrowSeconds = 0.16f;
+constexpr float kPopSettleSeconds = 0.10f;
+constexpr float kGlyphFadeSeconds = 0.22f;
+
+Image& AddImage(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    SceneObject& object = parent.CreateChild(name);
+    object.Rect().anchoredPosition = position;
+    object.Rect().sizeDelta = size;
+    Image& image = object.AddComponent<Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+TweenCommonData RevealId() {
+    TweenCommonData data;
+    data.m_id = WABoardLetter::kRevealTweenId;
+    return data;
+}
+
+// A soft shadow under the box: two dark copies of the rounded shape, the wider one fainter.
+void AddShadow(SceneObject& pop, const Platform::SpriteStore& sprites) {
+    const Platform::SpriteHandle shape = sprites.Find(Constants::NoneSpriteGroupId, "white");
+    if (shape == nullptr) return;
+    const struct {
+        const char* name;
+        Vector2 offset;
+        float grow;
+        float alpha;
+    } layers[] = {{"shadow_far", {0.0f, -7.0f}, 8.0f, 0.12f}, {"shadow_near", {0.0f, -4.0f}, 2.0f, 0.18f}};
+    for (const auto& layer : layers) {
+        Image& image = AddImage(pop, layer.name, layer.offset,
+                                {kBoxDesignSize + layer.grow, kBoxDesignSize + layer.grow});
+        image.sprite = shape;
+        image.color = Color(0.05f, 0.08f, 0.20f, layer.alpha);
+    }
+}
+
+// letter (WABoardLetter) > pop (scaled by the reveal) > shadows, box background, veil, glyph.
+Platform::ObjectTemplate BuildLetterTemplate(const Platform::SpriteStore& sprites) {
+    auto letter = std::make_shared<SceneObject>("letter");
+    letter->Rect().sizeDelta = {kBoxDesignSize, kBoxDesignSize};
+    SceneObject& pop = letter->CreateChild("pop");
+    pop.Rect().sizeDelta = {kBoxDesignSize, kBoxDesignSize};
+    AddShadow(pop, sprites);
+    Image& box = AddImage(pop, "box", {0.0f, 0.0f}, {kBoxDesignSize, kBoxDesignSize});
+    Image* veil = nullptr;
+    if (const Platform::SpriteHandle shape = sprites.Find(Constants::NoneSpriteGroupId, "white")) {
+        veil = &AddImage(pop, "veil", {0.0f, 0.0f}, {kBoxDesignSize, kBoxDesignSize});
+        veil->sprite = shape;
+        veil->color = kVeil;
+    }
+    // The box sprites have a raised face over a darker base: the glyph sits on the face.
+    Image& glyph = AddImage(pop, "glyph", {0.0f, 3.0f}, {kBoxDesignSize, kBoxDesignSize});
+
+    // The first step shrinks the box at once, so the pop starts small whatever the box showed.
+    auto& popScale = pop.AddComponent<TweenScale>();
+    popScale.m_tweenData = RevealId();
+    popScale.m_type = TargetType::ElementRect;
+    popScale.m_scaleData = {ScaleData({kPopFrom, kPopFrom}, 0.0f, Easing::Linear, 0.0f),
+                            ScaleData({kPopOvershoot, kPopOvershoot}, kPopGrowSeconds, Easing::OutQuad, 0.0f),
+                            ScaleData({1.0f, 1.0f}, kPopSettleSeconds, Easing::InOutQuad, 0.0f)};
+    if (veil != nullptr) {
+        auto& lift = veil->Owner().AddComponent<TweenFade>();
+        lift.m_tweenData = RevealId();
+        lift.m_type = TargetType::Image;
+        lift.m_fadeData = {FadeData(0.0f, kPopGrowSeconds, Easing::OutQuad, 0.0f)};
+    }
+    auto& fadeIn = glyph.Owner().AddComponent<TweenFade>();
+    fadeIn.m_tweenData = RevealId();
+    fadeIn.m_type = TargetType::Image;
+    fadeIn.m_fadeData = {FadeData(1.0f, kGlyphFadeSeconds, Easing::OutQuad, 0.0f)};
+    fadeIn.m_shouldFlipOnStart = true;
+
+    auto& boardLetter = letter->AddComponent<WABoardLetter>();
+    boardLetter.m_box = &box;
+    boardLetter.m_letter = &glyph;
+    return letter;
+}
+
+}  // namespace
+
+WAWordBoard& BuildBoard(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, int rows) {
+    SceneObject& boardObject = mainCanvas.CreateChild("WordBoard");
+    boardObject.Rect().anchoredPosition = kBoardCentre;
+    boardObject.Rect().sizeDelta = kBoardSize;
+    auto& board = boardObject.AddComponent<WAWordBoard>();
+    board.m_layout = kLayout;
+
+    const Platform::ObjectTemplate letter = BuildLetterTemplate(sprites);
+    // Until a puzzle starts the rows stand as a full board of the longest words would need them.
+    const float box = kLayout.BoxSize(kBoardSize, rows, kBoardLettersPerRow);
+    for (int i = 0; i < rows; ++i) {
+        SceneObject& rowObject = boardObject.CreateChild("row" + std::to_string(i));
+        rowObject.Rect().anchoredPosition = {0.0f, kLayout.RowY(i, rows, box)};
+        rowObject.Rect().sizeDelta = {kBoardSize.x, box};
+        auto& row = rowObject.AddComponent<WABoardContainer>();
+        row.m_letterTemplate = letter;
+        row.m_maxLetter = kBoardLettersPerRow;
+        row.m_boxSize = box;
+        row.m_boxGap = box * kLayout.m_boxGap;
+        board.m_containers.push_back(&row);
+    }
+    return board;
+}
+
+}  // namespace Glimora::Word

@@ -1,0 +1,43 @@
+// Scene data of the puzzle screen's full-screen views: the level-complete view ("ending"), the
+// stage bonus ("bonus") and the thanks after a rewarded video ("ads"), on the main canvas.
+#pragma once
+
+#include "glimora/word/core/ending/GWEnding.h"
+#include "glimora/word/core/game/GWButtonClaimBonus.h"
+#include "kestrum/ui/views/CScreen.h"
+#include "kestrum/ui/views/ScreenNavigator.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+
+namespace Glimora::Word {
+
+// Each view is the last child of the canvas when it is built, so build the views after
+// everything they cover. A view starts hidden; its screen plays "onshowscreen" and "onhidescreen"
+// and belongs in the screen manager's view components. Its game objects are found by the game
+// controller under the canvas like all others.
+
+struct EndingView {
+    Kestrum::UI::CScreen& screen;
+    // Its "next" control is bound to SetNextLevel already.
+    GWEnding& ending;
+    // The stage's ending background, for the background manager to fill (it starts with the first
+    // stage's).
+    Platform::Image& background;
+};
+EndingView BuildEndingView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
+
+struct BonusView {
+    Kestrum::UI::CScreen& screen;
+    GWButtonClaimBonus& claim;
+};
+BonusView BuildBonusView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
+
+struct AdsView {
+    Kestrum::UI::CScreen& screen;
+    // Its close control hides the view; it belongs in the screen manager's view components too.
+    Kestrum::UI::ScreenNavigator& close;
+};
+AdsView BuildAdsView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
+
+}  // namespace Glimora::Word

@@ -1,0 +1,136 @@
+#include "glimora/word/setup/GameSceneSetup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "glimora/word/core/game/GWKeyboardPlay.h"
+#include "glimora/word/core/game/GWLevelTitle.h"
+#include "glimora/word/core/game/GWTapAction.h"
+#include "glimora/word/core/imaging/GWBgManager.h"
+#include "glimora/word/core/imaging/GWCanvasScaler.h"
+#include "glimora/word/setup/BoardSetup.h"
+#include "glimora/word/setup/EndingSetup.h"
+#include "glimora/word/setup/HudSetup.h"
+#include "glimora/word/setup/SpriteSetup.h"
+#include "glimora/word/setup/WheelSetup.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/core/SceneStarter.h"
+#include "kestrum/ui/views/CScreenManager.h"
+#include "kestrum/word/assembling/core/ContentValidator.h"
+#include "kestrum/word/assembling/game/core/WAGameController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Glimora::Word {
+
+namespace {
+
+using Kestrum::Word::Assembling::WAGameController;
+
+constexpr float kTopBarY = 860.0f;
+
+Platform::SceneObject& AddImage(Platform::SceneObject& parent, const std::string& name, Platform::SpriteHandle sprite,
+                                Platform::Vector2 position, float scale = 1.0f) {
+    Platform::SceneObject& object = parent.CreateChild(name);
+    object.Rect().anchoredPosition = position;
+    auto& image = object.AddComponent<Platform::Image>();
+    image.sprite = sprite;
+    image.SetNativeSize();
+    object.Rect().localScale = {scale, scale, 1.0f};
+    return object;
+}
+
+// A round button of the top bar bound to one of the controller's operations.
+Platform::Image& AddTopButton(Platform::SceneObject& bar, const Platform::SpriteStore& sprites, const char* name,
+                              const char* sprite, float x, std::function<void()> onTap) {
+    Platform::SceneObject& button = AddImage(bar, name, sprites.Find("none", sprite), {x, 0.0f}, 0.8f);
+    button.AddComponent<GWTapAction>(std::move(onTap));
+    return *button.GetComponent<Platform::Image>();
+}
+
+void AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprites, WAGameController& controller) {
+    Platform::SceneObject& bar = canvas.CreateChild("TopBar");
+    bar.Rect().anchoredPosition = {0.0f, kTopBarY};
+    bar.Rect().sizeDelta = {1080.0f, 160.0f};
+    // A soft dark band keeps the white title readable over any stage picture.
+    auto& band = bar.AddComponent<Platform::Image>();
+    band.color = Platform::Color(0.05f, 0.08f, 0.2f, 0.28f);
+
+    // The buttons sit on the left; the coin counter takes the right end of the bar.
+    AddTopButton(bar, sprites, "BackButton", "btn_back", -468.0f, [&controller] { controller.ToMenuMain(); });
+    AddTopButton(bar, sprites, "SelectButton", "btn_menu", -353.0f, [&controller] { controller.ToMenuSelectMode(); });
+    controller.m_btnSfx = &AddTopButton(bar, sprites, "SoundButton", "btn_sound", -238.0f, [&controller] { controller.ToggleSfx(); });
+    controller.m_btnBgm = &AddTopButton(bar, sprites, "MusicButton", "btn_music", -123.0f, [&controller] { controller.ToggleBgm(); });
+
+    // The level's name under the bar, with a soft shadow for bright skies.
+    for (const bool shadow : {true, false}) {
+        Platform::SceneObject& title = canvas.CreateChild(shadow ? "LevelTitleShadow" : "LevelTitle");
+        title.Rect().anchoredPosition = Platform::Vector2(0.0f, kTopBarY - 130.0f) + (shadow ? Platform::Vector2(3, -4) : Platform::Vector2());
+        title.Rect().sizeDelta = {900.0f, 90.0f};
+        auto& text = title.AddComponent<Platform::Text>();
+        text.fontSize = 60;
+        text.bold = true;
+        text.color = shadow ? Platform::Color(0.06f, 0.1f, 0.28f, 0.45f) : Platform::Color::White();
+        title.AddComponent<GWLevelTitle>().m_text = &text;
+    }
+}
+
+}  // namespace
+
+int BoardRowsFor(const Kestrum::Word::Assembling::StagesData& content) {
+    std::size_t rows = 0;
+    for (const auto& stage : content.Stages)
+        for (const auto& level : stage.Levels)
+            for (const auto& subLevel : level.SubLevels) rows = std::max(rows, subLevel.Words.size());
+    return rows == 0 ? Kestrum::Word::Assembling::ContentValidator::kDefaultBoardRows : static_cast<int>(rows);
+}
+
+void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTemplate>& systems,
+                    const GameSceneAssets& assets) {
+    world.CreateObject("KesEngine").AddComponent<Kestrum::Core::KesEngine>().m_systemTemplates = systems;
+
+    Platform::SceneObject& canvas = world.CreateObject("MainCanvas");
+    auto& canvasComponent = canvas.AddComponent<Platform::Canvas>();
+    canvas.AddComponent<GWCanvasScaler>().m_canvasScaler = &canvasComponent;
+
+    Platform::SceneObject& background = canvas.CreateChild("Background");
+    background.Rect().anchorMin = {0, 0};
+    background.Rect().anchorMax = {1, 1};
+    background.Rect().sizeDelta = {0, 0};
+    auto& backgroundImage = background.AddComponent<Platform::Image>();
+    const auto& stages = assets.sprites.Group("bg");
+    if (!stages.empty()) backgroundImage.sprite = stages.front();
+
+    Platform::SceneObject& controllerObject = world.CreateObject("GameController");
+    auto& controller = controllerObject.AddComponent<WAGameController>();
+    controller.m_mainCanvas = &canvas;
+
+    AddTopBar(canvas, assets.sprites, controller);
+    BuildBoard(canvas, assets.sprites, BoardRowsFor(assets.content));
+    auto& wheel = BuildWheel(canvas, assets.sprites);
+    if (auto* keyboard = wheel.Owner().GetComponent<GWKeyboardPlay>()) {
+        keyboard->SetInputSystem(assets.input);
+        keyboard->m_onBack = [&controller] { controller.ToMenuMain(); };
+    }
+    BuildHud(canvas, assets.sprites);
+
+    const EndingView ending = BuildEndingView(canvas, assets.sprites);
+    const BonusView bonus = BuildBonusView(canvas, assets.sprites);
+    const AdsView ads = BuildAdsView(canvas, assets.sprites);
+
+    auto& backgrounds = canvas.AddComponent<GWBgManager>();
+    backgrounds.m_bgSprites = BuildBackgroundTable(assets.sprites, assets.content.Stages);
+    backgrounds.m_bgMain = &backgroundImage;
+    backgrounds.m_bgEnding = &ending.background;
+
+    // Stackable: the ad notice and the bonus open over what is shown and leave it there.
+    auto& screens = world.CreateObject("ScreenManager").AddComponent<Kestrum::UI::CScreenManager>();
+    screens.m_isStackable = true;
+    screens.m_viewComponents = {&ending.screen, &bonus.screen, &ads.screen, &ads.close};
+
+    world.CreateObject("SceneStarter").AddComponent<Kestrum::Core::SceneStarter>().m_sceneControllerObjs = {
+        &controllerObject, &screens.Owner()};
+}
+
+}  // namespace Glimora::Word

@@ -1,0 +1,224 @@
+#include "glimora/word/setup/WheelSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "glimora/word/core/game/GWKeyboardPlay.h"
+#include "glimora/word/core/game/GWTapAction.h"
+#include "kestrum/tween/components/TweenColor.h"
+#include "kestrum/tween/components/TweenScale.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Glimora::Word {
+
+using Kestrum::Word::Assembling::Constants;
+using Kestrum::Word::Assembling::WAAssemblerLetter;
+using Kestrum::Word::Assembling::WAAssemblerProgress;
+using Kestrum::Word::Assembling::WAWordAssembler;
+using Platform::Color;
+using Platform::Image;
+using Platform::SceneObject;
+using Platform::SpriteHandle;
+using Platform::Vector2;
+namespace Tween = Kestrum::Tween;
+
+namespace {
+
+// Canvas units, relative to the canvas centre.
+constexpr Vector2 kWheelPosition{0.0f, -560.0f};
+// The wheel works in its own units (the letter circle has a radius of 150 of them); scaled up,
+// its disc spans 550 canvas units.
+constexpr float kWheelSize = 440.0f;
+constexpr float kWheelScale = 1.25f;
+constexpr float kPinSize = 96.0f;
+constexpr float kColliderSize = 24.0f;
+constexpr float kTrailThickness = 26.0f;
+constexpr Vector2 kBubblePosition{0.0f, -170.0f};
+constexpr Vector2 kShufflePosition{-420.0f, -420.0f};
+constexpr float kButtonSize = 150.0f;
+
+const Color kDiscColor = Color::White();
+const Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
+const Color kTrailColor{1.0f, 0.74f, 0.40f, 1.0f};  // warm white-orange
+// A pin rests a little dimmed and lights up to its full colour while it is part of the word; its
+// sprite comes with the puzzle's theme.
+const Color kPinIdle{0.88f, 0.86f, 0.90f, 0.9f};
+const Color kPinLit = Color::White();
+
+// Rounds off the trail where it stops at the finger: a dot of the line's colour and thickness.
+class TrailTip : public Platform::ComponentOf<TrailTip> {
+public:
+    TrailTip(Kestrum::UI::UILineRenderer& line, SceneObject& dot) : m_line(&line), m_dot(&dot) {}
+
+    void Update(float /*dt*/) override {
+        const auto& points = m_line->Points();
+        const bool drawn = points && points->size() >= 2;
+        m_dot->SetActive(drawn);
+        if (drawn) m_dot->Rect().anchoredPosition = points->back();
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        map.Remap(m_line);
+        map.Remap(m_dot);
+    }
+
+private:
+    Kestrum::UI::UILineRenderer* m_line;
+    SceneObject* m_dot;
+};
+
+SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    SceneObject& child = parent.CreateChild(name);
+    child.Rect().anchoredPosition = position;
+    child.Rect().sizeDelta = size;
+    return child;
+}
+
+// Fills the parent's rectangle, grown by margin on every side.
+void Stretch(SceneObject& object, Vector2 margin = {}) {
+    object.Rect().anchorMin = {0.0f, 0.0f};
+    object.Rect().anchorMax = {1.0f, 1.0f};
+    object.Rect().anchoredPosition = {};
+    object.Rect().sizeDelta = margin * 2.0f;
+}
+
+Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color, bool raycastTarget) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    return image;
+}
+
+// A soft shadow: the same round shape, dark and translucent, a little below.
+void AddShadow(SceneObject& parent, SpriteHandle sprite, Vector2 size, float drop) {
+    SceneObject& shadow = Child(parent, "Shadow", {0.0f, -drop}, size);
+    AddImage(shadow, std::move(sprite), kShadowColor, false);
+}
+
+Tween::TweenData Timing(float seconds, Tween::Easing ease) {
+    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, 0.0f));
+}
+
+void AddColorTween(SceneObject& letter, const char* id, SceneObject& pin, Color to, float seconds) {
+    auto& tween = letter.AddComponent<Tween::TweenColor>();
+    tween.m_tweenData.m_id = id;
+    tween.m_tweenData.m_otherTarget = &pin;
+    tween.m_type = Tween::TargetType::Image;
+    tween.m_colorData = {Tween::ColorData(to, Timing(seconds, Tween::Easing::OutQuad))};
+}
+
+// The letter every other letter is copied from: pin, glyph, and its join and leave animations
+// (a quick pop of the whole letter and the pin lighting up, then dimming again).
+WAAssemblerLetter& BuildReferenceLetter(SceneObject& letters) {
+    SceneObject& object = Child(letters, "Letter", {0.0f, 0.0f}, {kPinSize, kPinSize});
+    SceneObject& pin = object.CreateChild("Pin");
+    Stretch(pin);
+    Image& pinImage = AddImage(pin, nullptr, kPinIdle, false);
+    SceneObject& glyph = Child(object, "Glyph", {0.0f, 0.0f}, {kPinSize, kPinSize});
+    Image& glyphImage = AddImage(glyph, nullptr, Color::White(), false);
+
+    auto& pop = object.AddComponent<Tween::TweenScale>();
+    pop.m_tweenData.m_id = "connect";
+    pop.m_type = Tween::TargetType::ElementRect;
+    pop.m_scaleData = {Tween::ScaleData(Vector2(1.18f, 1.18f), Timing(0.07f, Tween::Easing::OutQuad)),
+                       Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.12f, Tween::Easing::InOutQuad))};
+    AddColorTween(object, "connect", pin, kPinLit, 0.08f);
+    AddColorTween(object, "disconnect", pin, kPinIdle, 0.15f);
+
+    auto& letter = object.AddComponent<WAAssemblerLetter>();
+    letter.m_bg = &pinImage;
+    letter.m_letter = &glyphImage;
+    return letter;
+}
+
+// The bubble keeps the round ends of its art whatever the word's length: it is drawn in nine
+// slices, its ends at their own width.
+SpriteHandle SlicedBubble(const Platform::SpriteStore& sprites) {
+    const SpriteHandle bubble = sprites.Find(Constants::NoneSpriteGroupId, "bubble");
+    if (!bubble || bubble->HasBorder()) return bubble;
+    auto sliced = std::make_shared<Platform::Sprite>(*bubble);
+    sliced->borderLeft = sliced->borderRight = bubble->height / 2;
+    return sliced;
+}
+
+WAAssemblerProgress& BuildWordBubble(SceneObject& canvas, const Platform::SpriteStore& sprites) {
+    SceneObject& object = Child(canvas, "WordBubble", kBubblePosition,
+                                {0.0f, WAAssemblerProgress::kHeight});
+    const SpriteHandle bubble = SlicedBubble(sprites);
+    // The art reaches past the letters' rectangle, so that the text never touches its ends.
+    const Vector2 margin{46.0f, 14.0f};
+    SceneObject& shadow = object.CreateChild("Shadow");
+    Stretch(shadow, margin);
+    shadow.Rect().anchoredPosition = {0.0f, -7.0f};
+    AddImage(shadow, bubble, kShadowColor, false).type = Image::Type::Sliced;
+    SceneObject& bg = object.CreateChild("Bg");
+    Stretch(bg, margin);
+    Image& bgImage = AddImage(bg, bubble, Color::White(), false);
+    bgImage.type = Image::Type::Sliced;
+    SceneObject& label = object.CreateChild("Text");
+    Stretch(label, margin);
+    label.Rect().anchoredPosition = {0.0f, 2.0f};
+    auto& text = label.AddComponent<Platform::Text>();
+    text.color = Color::White();
+    text.bold = true;
+    text.fontSize = 52;
+
+    auto& progress = object.AddComponent<WAAssemblerProgress>();
+    progress.m_bg = &bgImage;
+    progress.m_text = &text;
+    return progress;
+}
+
+void BuildShuffleButton(SceneObject& canvas, const Platform::SpriteStore& sprites, WAWordAssembler& wheel) {
+    const SpriteHandle art = sprites.Find(Constants::NoneSpriteGroupId, "btn_shuffle");
+    SceneObject& button = Child(canvas, "ShuffleButton", kShufflePosition, {kButtonSize, kButtonSize});
+    AddShadow(button, art, {kButtonSize, kButtonSize}, 8.0f);
+    SceneObject& icon = Child(button, "Icon", {0.0f, 0.0f}, {kButtonSize, kButtonSize});
+    AddImage(icon, art, Color::White(), true);
+    button.AddComponent<GWTapAction>([&wheel] { wheel.ShuffleLetters(); });
+}
+
+}  // namespace
+
+WAWordAssembler& BuildWheel(SceneObject& mainCanvas, const Platform::SpriteStore& sprites) {
+    WAAssemblerProgress& progress = BuildWordBubble(mainCanvas, sprites);
+
+    SceneObject& object = Child(mainCanvas, "Wheel", kWheelPosition, {kWheelSize, kWheelSize});
+    object.Rect().localScale = {kWheelScale, kWheelScale, 1.0f};
+    const SpriteHandle disc = sprites.Find(Constants::NoneSpriteGroupId, "wheel");
+    AddShadow(object, disc, {kWheelSize * 1.01f, kWheelSize * 1.01f}, 9.0f);
+    // The disc takes the presses that start a swipe. Its art is light glass: two layers of it
+    // keep the letters readable over a busy background.
+    AddImage(Child(object, "Disc", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor, true);
+    AddImage(Child(object, "Glaze", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor, false);
+
+    // Under the letters, so that the line runs behind their pins.
+    SceneObject& trail = Child(object, "Trail", {0.0f, 0.0f}, {kWheelSize, kWheelSize});
+    auto& line = trail.AddComponent<Kestrum::UI::UILineRenderer>(kTrailThickness);
+    line.SetColor(kTrailColor);
+    SceneObject& tip = Child(trail, "Tip", {0.0f, 0.0f}, {kTrailThickness, kTrailThickness});
+    AddImage(tip, sprites.Find(Constants::NoneSpriteGroupId, "line_dot"), kTrailColor, false);
+    tip.SetActive(false);
+    trail.AddComponent<TrailTip>(line, tip);
+
+    // The letters alone under one parent, so that reordering them for drawing moves nothing else.
+    SceneObject& letters = Child(object, "Letters", {0.0f, 0.0f}, {kWheelSize, kWheelSize});
+    WAAssemblerLetter& reference = BuildReferenceLetter(letters);
+    SceneObject& collider = Child(object, "Collider", {0.0f, 0.0f}, {kColliderSize, kColliderSize});
+
+    auto& wheel = object.AddComponent<WAWordAssembler>();
+    wheel.m_collider = &collider;
+    wheel.m_letterReference = &reference;
+    wheel.m_lineRenderer = &line;
+    wheel.m_progress = &progress;
+
+    auto& keyboard = object.AddComponent<GWKeyboardPlay>();
+    keyboard.m_wheel = &wheel;
+
+    BuildShuffleButton(mainCanvas, sprites, wheel);
+    return wheel;
+}
+
+}  // namespace Glimora::Word

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real game end to end, headless, on the shipped content: from a fresh data directory the
+# first puzzle is started from the menu and solved by swipes over the wheel letters, with a bonus
+# word and a wrong word on the way; the ending shows the coins, "next" saves and loads the next
+# puzzle, and a second run resumes there. Screenshots are kept in the artefacts folder.
+set -u
+program="$1"
+assets="$2"
+artefacts="$3"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$artefacts"
+
+cat > "$work/first.script" <<SCRIPT
+wait 1.5
+press PlayButton
+wait 1.5
+spell his
+wait 0.8
+spell its
+wait 0.8
+spell sih
+wait 0.8
+dump $work/mid.json
+screenshot $artefacts/e2e-puzzle.png
+spell sit
+wait 0.8
+spell this
+wait 5
+dump $work/ending.json
+screenshot $artefacts/e2e-ending.png
+press Next
+wait 2
+dump $work/next.json
+quit
+SCRIPT
+"$program" --headless --frames 5000 --assets "$assets" --data-dir "$work/data" --script "$work/first.script" \
+    >"$work/first.out" 2>"$work/first.err" || fail "the first run exited $?: $(cat "$work/first.err")"
+[ -s "$work/first.err" ] && fail "the first run wrote to stderr: $(cat "$work/first.err")"
+
+expect() {  # file, pattern, what
+  grep -q -- "$2" "$1" || fail "$3: $(cat "$1")"
+}
+expect "$work/mid.json" '"scene": "Game"' "the puzzle did not start"
+expect "$work/mid.json" '"extraWords": \[$' "no bonus word was found"
+expect "$work/mid.json" '"its"' "the bonus word is missing"
+tr -d ' \n' < "$work/mid.json" > "$work/mid.flat"
+expect "$work/mid.flat" '{"word":"his","revealed":\[0,1,2\]}' "the first word is not on the board"
+expect "$work/mid.flat" '{"word":"sit","revealed":\[\]}' "a word was revealed that was not swiped"
+expect "$work/ending.json" '"coins": 11' "a first completion with one bonus word pays 10 + 1 coins"
+expect "$work/ending.json" '"ending"' "the ending view is not open"
+expect "$work/ending.json" '"complete": true' "the puzzle is not complete"
+expect "$work/next.json" '"subLevel": 1' "next did not load the next puzzle"
+expect "$work/next.json" '"scene": "Game"' "next did not load the game scene"
+tr -d ' \n' < "$work/data/wadata.txt" > "$work/saved.flat"
+expect "$work/saved.flat" '"CurSubLevel":1' "the save file does not hold the next puzzle"
+expect "$work/saved.flat" '"Coins":11' "the save file does not hold the coins"
+
+# A second run resumes at the next puzzle.
+cat > "$work/second.script" <<SCRIPT
+wait 1.5
+press PlayButton
+wait 1.5
+dump $work/resumed.json
+quit
+SCRIPT
+"$program" --headless --frames 2000 --assets "$assets" --data-dir "$work/data" --script "$work/second.script" \
+    >/dev/null 2>"$work/second.err" || fail "the second run exited $?: $(cat "$work/second.err")"
+expect "$work/resumed.json" '"subLevel": 1' "the second run did not resume at the next puzzle"
+expect "$work/resumed.json" '"coins": 11' "the second run lost the coins"
+echo "e2e game: ok"
