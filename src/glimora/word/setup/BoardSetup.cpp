@@ -3,30 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenScale.h"
 #include "kestrum/word/assembling/game/board/WABoardContainer.h"
 #include "kestrum/word/assembling/game/board/WABoardLetter.h"
-#include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/ui/Image.h"
 
 namespace Glimora::Word {
 
 namespace {
 
-using namespace Kestrum::Tween;
-using Kestrum::Word::Assembling::Constants;
 using Kestrum::Word::Assembling::WABoardContainer;
 using Kestrum::Word::Assembling::WABoardLayout;
 using Kestrum::Word::Assembling::WABoardLetter;
 using Kestrum::Word::Assembling::WAWordBoard;
-using Platform::Color;
-using Platform::Image;
-using Platform::SceneObject;
-using Platform::Vector2;
 
 // The letter box is drawn at this size and scaled by its row to the size the puzzle allows.
-constexpr float kBoxDesignSize = 88.0f;
+constexpr Vector2 kBoxDesignSize{88.0f, 88.0f};
 // Board layout: the largest box a short puzzle gets, and the gaps relative to the box size.
 constexpr WABoardLayout kLayout{true, 150.0f, 0.12f, 0.16f};
 // A box whose letter is still hidden lies under a pale veil of its own shape; the reveal lifts it.
@@ -39,24 +33,9 @@ constexpr float kPopGrowSeconds = 0.16f;
 constexpr float kPopSettleSeconds = 0.10f;
 constexpr float kGlyphFadeSeconds = 0.22f;
 
-Image& AddImage(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& object = parent.CreateChild(name);
-    object.Rect().anchoredPosition = position;
-    object.Rect().sizeDelta = size;
-    Image& image = object.AddComponent<Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
-TweenCommonData RevealId() {
-    TweenCommonData data;
-    data.m_id = WABoardLetter::kRevealTweenId;
-    return data;
-}
-
 // A soft shadow under the box: two dark copies of the rounded shape, the wider one fainter.
 void AddShadow(SceneObject& pop, const Platform::SpriteStore& sprites) {
-    const Platform::SpriteHandle shape = sprites.Find(Constants::NoneSpriteGroupId, "white");
+    const SpriteHandle shape = Art(sprites, "white");
     if (shape == nullptr) return;
     const struct {
         const char* name;
@@ -64,48 +43,38 @@ void AddShadow(SceneObject& pop, const Platform::SpriteStore& sprites) {
         float grow;
         float alpha;
     } layers[] = {{"shadow_far", {0.0f, -7.0f}, 8.0f, 0.12f}, {"shadow_near", {0.0f, -4.0f}, 2.0f, 0.18f}};
-    for (const auto& layer : layers) {
-        Image& image = AddImage(pop, layer.name, layer.offset,
-                                {kBoxDesignSize + layer.grow, kBoxDesignSize + layer.grow});
-        image.sprite = shape;
-        image.color = Color(0.05f, 0.08f, 0.20f, layer.alpha);
-    }
+    for (const auto& layer : layers)
+        AddImage(Child(pop, layer.name, layer.offset, kBoxDesignSize + Vector2(layer.grow, layer.grow)), shape,
+                 Color(0.05f, 0.08f, 0.20f, layer.alpha));
 }
 
 // letter (WABoardLetter) > pop (scaled by the reveal) > shadows, box background, veil, glyph.
 Platform::ObjectTemplate BuildLetterTemplate(const Platform::SpriteStore& sprites) {
     auto letter = std::make_shared<SceneObject>("letter");
-    letter->Rect().sizeDelta = {kBoxDesignSize, kBoxDesignSize};
+    letter->Rect().sizeDelta = kBoxDesignSize;
     SceneObject& pop = letter->CreateChild("pop");
-    pop.Rect().sizeDelta = {kBoxDesignSize, kBoxDesignSize};
+    pop.Rect().sizeDelta = kBoxDesignSize;
     AddShadow(pop, sprites);
-    Image& box = AddImage(pop, "box", {0.0f, 0.0f}, {kBoxDesignSize, kBoxDesignSize});
+    Image& box = AddImage(Child(pop, "box", {0.0f, 0.0f}, kBoxDesignSize), nullptr);
     Image* veil = nullptr;
-    if (const Platform::SpriteHandle shape = sprites.Find(Constants::NoneSpriteGroupId, "white")) {
-        veil = &AddImage(pop, "veil", {0.0f, 0.0f}, {kBoxDesignSize, kBoxDesignSize});
-        veil->sprite = shape;
-        veil->color = kVeil;
-    }
+    if (const SpriteHandle shape = Art(sprites, "white"))
+        veil = &AddImage(Child(pop, "veil", {0.0f, 0.0f}, kBoxDesignSize), shape, kVeil);
     // The box sprites have a raised face over a darker base: the glyph sits on the face.
-    Image& glyph = AddImage(pop, "glyph", {0.0f, 3.0f}, {kBoxDesignSize, kBoxDesignSize});
+    Image& glyph = AddImage(Child(pop, "glyph", {0.0f, 3.0f}, kBoxDesignSize), nullptr);
 
     // The first step shrinks the box at once, so the pop starts small whatever the box showed.
-    auto& popScale = pop.AddComponent<TweenScale>();
-    popScale.m_tweenData = RevealId();
-    popScale.m_type = TargetType::ElementRect;
-    popScale.m_scaleData = {ScaleData({kPopFrom, kPopFrom}, 0.0f, Easing::Linear, 0.0f),
-                            ScaleData({kPopOvershoot, kPopOvershoot}, kPopGrowSeconds, Easing::OutQuad, 0.0f),
-                            ScaleData({1.0f, 1.0f}, kPopSettleSeconds, Easing::InOutQuad, 0.0f)};
+    const char* reveal = WABoardLetter::kRevealTweenId;
+    auto& popScale = AddTween<Tween::TweenScale>(pop, reveal, Tween::TargetType::ElementRect);
+    popScale.m_scaleData = {
+        Tween::ScaleData({kPopFrom, kPopFrom}, Timing(0.0f, Tween::Easing::Linear)),
+        Tween::ScaleData({kPopOvershoot, kPopOvershoot}, Timing(kPopGrowSeconds, Tween::Easing::OutQuad)),
+        Tween::ScaleData({1.0f, 1.0f}, Timing(kPopSettleSeconds, Tween::Easing::InOutQuad))};
     if (veil != nullptr) {
-        auto& lift = veil->Owner().AddComponent<TweenFade>();
-        lift.m_tweenData = RevealId();
-        lift.m_type = TargetType::Image;
-        lift.m_fadeData = {FadeData(0.0f, kPopGrowSeconds, Easing::OutQuad, 0.0f)};
+        auto& lift = AddTween<Tween::TweenFade>(veil->Owner(), reveal, Tween::TargetType::Image);
+        lift.m_fadeData = {Tween::FadeData(0.0f, Timing(kPopGrowSeconds, Tween::Easing::OutQuad))};
     }
-    auto& fadeIn = glyph.Owner().AddComponent<TweenFade>();
-    fadeIn.m_tweenData = RevealId();
-    fadeIn.m_type = TargetType::Image;
-    fadeIn.m_fadeData = {FadeData(1.0f, kGlyphFadeSeconds, Easing::OutQuad, 0.0f)};
+    auto& fadeIn = AddTween<Tween::TweenFade>(glyph.Owner(), reveal, Tween::TargetType::Image);
+    fadeIn.m_fadeData = {Tween::FadeData(1.0f, Timing(kGlyphFadeSeconds, Tween::Easing::OutQuad))};
     fadeIn.m_shouldFlipOnStart = true;
 
     auto& boardLetter = letter->AddComponent<WABoardLetter>();

@@ -8,6 +8,7 @@
 #include "glimora/word/core/ending/GWEndingStar.h"
 #include "glimora/word/core/game/GWTapAction.h"
 #include "glimora/word/setup/HudSetup.h"
+#include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenScale.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
@@ -20,19 +21,12 @@ namespace Glimora::Word {
 namespace {
 
 using Kestrum::Word::Assembling::Constants;
-using Platform::Color;
-using Platform::Image;
-using Platform::SceneObject;
-using Platform::SpriteHandle;
-using Platform::Vector2;
-namespace Tween = Kestrum::Tween;
 
 constexpr const char* kShowTweenId = "onshowscreen";
 constexpr const char* kHideTweenId = "onhidescreen";
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHideSeconds = 0.2f;
 
-const Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
 const Color kTextShadow{0.06f, 0.08f, 0.24f, 0.50f};
 const Color kPillTint{0.16f, 0.20f, 0.42f, 0.80f};
 const Color kDim{0.04f, 0.05f, 0.14f, 0.72f};
@@ -53,33 +47,6 @@ constexpr Vector2 kCoinsPosition{0.0f, -310.0f};
 constexpr Vector2 kCoinsSize{340.0f, 112.0f};
 constexpr Vector2 kNextPosition{0.0f, -570.0f};
 constexpr Vector2 kNextSize{480.0f, 160.0f};
-
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-// Fills the parent's rectangle.
-void Stretch(SceneObject& object) {
-    object.Rect().anchorMin = {0.0f, 0.0f};
-    object.Rect().anchorMax = {1.0f, 1.0f};
-    object.Rect().anchoredPosition = {};
-    object.Rect().sizeDelta = {};
-}
-
-Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color = Color::White(), bool raycastTarget = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = raycastTarget;
-    return image;
-}
-
-SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id) {
-    return sprites.Find(Constants::NoneSpriteGroupId, id);
-}
 
 // A picture with a soft shadow under it; returns the picture.
 Image& ShadowedImage(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size, SpriteHandle art,
@@ -107,33 +74,16 @@ private:
 // Bold text over a darker copy of itself a little below, so that it reads on bright pictures.
 Platform::Text& ShadowedText(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size,
                              const std::string& text, int fontSize, Color color, Color shadow) {
-    const auto addText = [&](SceneObject& object, Color tint) -> Platform::Text& {
-        auto& label = object.AddComponent<Platform::Text>();
-        label.text = text;
-        label.fontSize = fontSize;
-        label.bold = true;
-        label.color = tint;
-        return label;
-    };
     SceneObject& below = Child(parent, name + "Shadow", position + Vector2(0.0f, -0.08f * fontSize), size);
-    addText(below, shadow);
-    Platform::Text& label = addText(Child(parent, name, position, size), color);
+    AddText(below, text, fontSize, shadow);
+    Platform::Text& label = AddText(Child(parent, name, position, size), text, fontSize, color);
     below.AddComponent<TextShadow>(&label);
     return label;
 }
 
 Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 position, const std::string& text,
                       int fontSize, Color color) {
-    auto& label = Child(parent, name, position, {900.0f, fontSize * 1.5f}).AddComponent<Platform::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.color = color;
-    return label;
-}
-
-Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay = 0.0f) {
-    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, delay));
+    return AddText(Child(parent, name, position, {900.0f, fontSize * 1.5f}), text, fontSize, color);
 }
 
 // A hidden full-screen view: its screen, and a fade of the whole view in and out.
@@ -144,14 +94,10 @@ SceneObject& View(SceneObject& canvas, const std::string& name, const std::strin
     view.AddComponent<Platform::ElementGroup>();
     screen = &view.AddComponent<Kestrum::UI::CScreen>();
     screen->m_data = Kestrum::UI::ViewData(viewId, false);
-    auto& show = view.AddComponent<Tween::TweenFade>();
-    show.m_tweenData.m_id = kShowTweenId;
-    show.m_type = Tween::TargetType::ElementGroup;
+    auto& show = AddTween<Tween::TweenFade>(view, kShowTweenId, Tween::TargetType::ElementGroup);
     show.m_fadeData = {Tween::FadeData(1.0f, Timing(kShowSeconds, Tween::Easing::OutQuad))};
     show.m_shouldFlipOnStart = true;
-    auto& hide = view.AddComponent<Tween::TweenFade>();
-    hide.m_tweenData.m_id = kHideTweenId;
-    hide.m_type = Tween::TargetType::ElementGroup;
+    auto& hide = AddTween<Tween::TweenFade>(view, kHideTweenId, Tween::TargetType::ElementGroup);
     hide.m_fadeData = {Tween::FadeData(0.0f, Timing(kHideSeconds, Tween::Easing::InQuad))};
     hide.m_shouldFlipOnStart = true;
     view.SetActive(false);
@@ -168,15 +114,11 @@ SceneObject& PopUpPanel(SceneObject& view, const Platform::SpriteStore& sprites,
     const SpriteHandle art = Art(sprites, "panel");
     AddImage(Child(panel, "Shadow", {0.0f, -14.0f}, size), art, Color(0.0f, 0.0f, 0.0f, 0.30f)).type = Image::Type::Sliced;
     AddImage(Child(panel, "Bg", {0.0f, 0.0f}, size), art).type = Image::Type::Sliced;
-    auto& pop = panel.AddComponent<Tween::TweenScale>();
-    pop.m_tweenData.m_id = kShowTweenId;
-    pop.m_type = Tween::TargetType::ElementRect;
+    auto& pop = AddTween<Tween::TweenScale>(panel, kShowTweenId, Tween::TargetType::ElementRect);
     pop.m_scaleData = {Tween::ScaleData(Vector2(0.8f, 0.8f), Timing(0.0f, Tween::Easing::Linear)),
                        Tween::ScaleData(Vector2(1.06f, 1.06f), Timing(0.18f, Tween::Easing::OutQuad)),
                        Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.10f, Tween::Easing::InOutQuad))};
-    auto& sink = panel.AddComponent<Tween::TweenScale>();
-    sink.m_tweenData.m_id = kHideTweenId;
-    sink.m_type = Tween::TargetType::ElementRect;
+    auto& sink = AddTween<Tween::TweenScale>(panel, kHideTweenId, Tween::TargetType::ElementRect);
     sink.m_scaleData = {Tween::ScaleData(Vector2(0.9f, 0.9f), Timing(kHideSeconds, Tween::Easing::InQuad))};
     return panel;
 }
@@ -190,11 +132,7 @@ SceneObject& CoinPill(SceneObject& parent, const Platform::SpriteStore& sprites,
     AddImage(Child(pill, "Bg", {0.0f, 0.0f}, size), panel, kPillTint).type = Image::Type::Sliced;
     AddImage(Child(pill, "Coin", {-size.x / 2.0f + 10.0f, 0.0f}, {size.y * 1.2f, size.y * 1.2f}), Art(sprites, "coin"));
     SceneObject& count = Child(pill, "Count", {size.y * 0.3f, 0.0f}, {size.x - size.y, size.y});
-    auto& text = count.AddComponent<Platform::Text>();
-    text.text = "0";
-    text.fontSize = static_cast<int>(size.y * 0.58f);
-    text.bold = true;
-    text.color = Color::White();
+    AddText(count, "0", static_cast<int>(size.y * 0.58f), Color::White());
     return count;
 }
 
@@ -243,16 +181,12 @@ void AddBurst(SceneObject& fireworks, const Platform::SpriteStore& sprites, cons
         }
 
     const Tween::LoopData forever(-1, Tween::Loop::Restart);
-    auto& grow = shell.AddComponent<Tween::TweenScale>();
-    grow.m_tweenData.m_id = "fireworks";
-    grow.m_type = Tween::TargetType::ElementRect;
+    auto& grow = AddTween<Tween::TweenScale>(shell, "fireworks", Tween::TargetType::ElementRect);
     grow.m_loopData = forever;
     grow.m_scaleData = {Tween::ScaleData(Vector2(0.15f, 0.15f), Timing(0.0f, Tween::Easing::Linear, burst.delay)),
                         Tween::ScaleData(Vector2(0.85f, 0.85f), Timing(0.35f, Tween::Easing::OutQuad)),
                         Tween::ScaleData(Vector2(1.05f, 1.05f), Timing(0.6f, Tween::Easing::OutQuad))};
-    auto& glow = shell.AddComponent<Tween::TweenFade>();
-    glow.m_tweenData.m_id = "fireworks";
-    glow.m_type = Tween::TargetType::ElementGroup;
+    auto& glow = AddTween<Tween::TweenFade>(shell, "fireworks", Tween::TargetType::ElementGroup);
     glow.m_loopData = forever;
     glow.m_fadeData = {Tween::FadeData(1.0f, Timing(0.0f, Tween::Easing::Linear, burst.delay)),
                        Tween::FadeData(1.0f, Timing(0.35f, Tween::Easing::Linear)),
@@ -265,9 +199,7 @@ void AddSparkle(SceneObject& fireworks, const Platform::SpriteStore& sprites, Ve
     SceneObject& sparkle = Child(fireworks, "Sparkle" + std::to_string(index), position, {size, size});
     sparkle.Rect().localScale = {0.35f, 0.35f, 1.0f};
     AddImage(sparkle, Art(sprites, "star"), Color(1.0f, 0.97f, 0.85f, 0.9f));
-    auto& twinkle = sparkle.AddComponent<Tween::TweenScale>();
-    twinkle.m_tweenData.m_id = "fireworks";
-    twinkle.m_type = Tween::TargetType::ElementRect;
+    auto& twinkle = AddTween<Tween::TweenScale>(sparkle, "fireworks", Tween::TargetType::ElementRect);
     twinkle.m_loopData = Tween::LoopData(-1, Tween::Loop::Yoyo);
     twinkle.m_scaleData = {Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(seconds, Tween::Easing::InOutQuad))};
 }

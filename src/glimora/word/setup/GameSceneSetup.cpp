@@ -1,7 +1,8 @@
 #include "glimora/word/setup/GameSceneSetup.h"
 
 #include <algorithm>
-#include <string>
+#include <functional>
+#include <utility>
 
 #include "glimora/word/core/game/GWKeyboardPlay.h"
 #include "glimora/word/core/game/GWLevelTitle.h"
@@ -11,6 +12,7 @@
 #include "glimora/word/setup/BoardSetup.h"
 #include "glimora/word/setup/EndingSetup.h"
 #include "glimora/word/setup/HudSetup.h"
+#include "glimora/word/setup/SetupParts.h"
 #include "glimora/word/setup/SpriteSetup.h"
 #include "glimora/word/setup/WheelSetup.h"
 #include "kestrum/core/KesEngine.h"
@@ -29,24 +31,20 @@ namespace {
 using Kestrum::Word::Assembling::WAGameController;
 
 constexpr float kTopBarY = 860.0f;
+constexpr float kTopButtonScale = 0.8f;
 
-Platform::SceneObject& AddImage(Platform::SceneObject& parent, const std::string& name, Platform::SpriteHandle sprite,
-                                Platform::Vector2 position, float scale = 1.0f) {
-    Platform::SceneObject& object = parent.CreateChild(name);
-    object.Rect().anchoredPosition = position;
-    auto& image = object.AddComponent<Platform::Image>();
-    image.sprite = sprite;
-    image.SetNativeSize();
-    object.Rect().localScale = {scale, scale, 1.0f};
-    return object;
-}
-
-// A round button of the top bar bound to one of the controller's operations.
+// A round button of the top bar bound to one of the controller's operations: its picture at its
+// own pixel size, scaled down a little.
 Platform::Image& AddTopButton(Platform::SceneObject& bar, const Platform::SpriteStore& sprites, const char* name,
                               const char* sprite, float x, std::function<void()> onTap) {
-    Platform::SceneObject& button = AddImage(bar, name, sprites.Find("none", sprite), {x, 0.0f}, 0.8f);
+    Platform::SceneObject& button = bar.CreateChild(name);
+    button.Rect().anchoredPosition = {x, 0.0f};
+    auto& image = button.AddComponent<Platform::Image>();
+    image.sprite = Art(sprites, sprite);
+    image.SetNativeSize();
+    button.Rect().localScale = {kTopButtonScale, kTopButtonScale, 1.0f};
     button.AddComponent<GWTapAction>(std::move(onTap));
-    return *button.GetComponent<Platform::Image>();
+    return image;
 }
 
 void AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprites, WAGameController& controller) {
@@ -68,10 +66,8 @@ void AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprit
         Platform::SceneObject& title = canvas.CreateChild(shadow ? "LevelTitleShadow" : "LevelTitle");
         title.Rect().anchoredPosition = Platform::Vector2(0.0f, kTopBarY - 130.0f) + (shadow ? Platform::Vector2(3, -4) : Platform::Vector2());
         title.Rect().sizeDelta = {900.0f, 90.0f};
-        auto& text = title.AddComponent<Platform::Text>();
-        text.fontSize = 60;
-        text.bold = true;
-        text.color = shadow ? Platform::Color(0.06f, 0.1f, 0.28f, 0.45f) : Platform::Color::White();
+        Platform::Text& text =
+            AddText(title, "", 60, shadow ? Platform::Color(0.06f, 0.1f, 0.28f, 0.45f) : Platform::Color::White());
         title.AddComponent<GWLevelTitle>().m_text = &text;
     }
 }
@@ -95,9 +91,7 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     canvas.AddComponent<GWCanvasScaler>().m_canvasScaler = &canvasComponent;
 
     Platform::SceneObject& background = canvas.CreateChild("Background");
-    background.Rect().anchorMin = {0, 0};
-    background.Rect().anchorMax = {1, 1};
-    background.Rect().sizeDelta = {0, 0};
+    Stretch(background);
     auto& backgroundImage = background.AddComponent<Platform::Image>();
     const auto& stages = assets.sprites.Group("bg");
     if (!stages.empty()) backgroundImage.sprite = stages.front();

@@ -1,16 +1,15 @@
 #include "glimora/word/setup/HudSetup.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "glimora/word/setup/SetupParts.h"
 #include "kestrum/extensions/PointerEventExt.h"
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenMove.h"
 #include "kestrum/tween/components/TweenRotation.h"
 #include "kestrum/tween/components/TweenScale.h"
 #include "kestrum/tween/core/Tweener.h"
-#include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/ui/ElementGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
@@ -19,19 +18,6 @@
 namespace Glimora::Word {
 
 namespace {
-
-using Kestrum::Word::Assembling::Constants;
-using Platform::Color;
-using Platform::Image;
-using Platform::SceneObject;
-using Platform::SpriteHandle;
-using Platform::Vector2;
-namespace Tween = Kestrum::Tween;
-
-// The round buttons match the wheel's shuffle button: same size, same soft shadow.
-constexpr float kButtonSize = 150.0f;
-constexpr float kShadowDrop = 8.0f;
-const Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
 
 // The little label under a hint button: a cream pill with dark writing.
 constexpr Vector2 kBadgeOffset{0.0f, -70.0f};
@@ -59,54 +45,6 @@ constexpr Vector2 kGainEnd{0.0f, 176.0f};
 
 constexpr float kPressedScale = 0.92f;
 constexpr float kPressSeconds = 0.07f;
-
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color = Color::White(), bool raycastTarget = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = raycastTarget;
-    return image;
-}
-
-Platform::Text& AddText(SceneObject& object, const std::string& text, int fontSize, Color color) {
-    auto& label = object.AddComponent<Platform::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.color = color;
-    return label;
-}
-
-SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id) {
-    return sprites.Find(Constants::NoneSpriteGroupId, id);
-}
-
-Tween::TweenData Timing(float seconds, Tween::Easing ease) {
-    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, 0.0f));
-}
-
-template <class TweenComponent>
-TweenComponent& AddTween(SceneObject& object, const char* id, Tween::TargetType type) {
-    auto& tween = object.AddComponent<TweenComponent>();
-    tween.m_tweenData.m_id = id;
-    tween.m_type = type;
-    return tween;
-}
-
-// A round button: its shadow and its picture, which takes the presses.
-SceneObject& RoundButton(SceneObject& canvas, const std::string& name, Vector2 position, SpriteHandle art) {
-    SceneObject& button = Child(canvas, name, position, {kButtonSize, kButtonSize});
-    AddImage(Child(button, "Shadow", {0.0f, -kShadowDrop}, {kButtonSize, kButtonSize}), art, kShadowColor);
-    AddImage(Child(button, "Icon", {0.0f, 0.0f}, {kButtonSize, kButtonSize}), art, Color::White(), true);
-    return button;
-}
 
 // The cream pill under a hint button; returns the pill for its contents.
 SceneObject& Badge(SceneObject& button, const Platform::SpriteStore& sprites) {
@@ -218,11 +156,9 @@ GWButtonFreeHints& BuildFreeHintButton(SceneObject& mainCanvas, const Platform::
 }
 
 GWButtonExtraWord& BuildExtraWordButton(SceneObject& mainCanvas, const Platform::SpriteStore& sprites) {
-    const SpriteHandle art = Art(sprites, "btn_extra_words");
-    SceneObject& button = Child(mainCanvas, "ExtraWordButton", kExtraWordButtonPosition, {kButtonSize, kButtonSize});
-    AddImage(Child(button, "Shadow", {0.0f, -kShadowDrop}, {kButtonSize, kButtonSize}), art, kShadowColor);
     // Nothing to tap: touches pass through.
-    AddImage(Child(button, "Icon", {0.0f, 0.0f}, {kButtonSize, kButtonSize}), art);
+    SceneObject& button = RoundButton(mainCanvas, "ExtraWordButton", kExtraWordButtonPosition,
+                                      Art(sprites, "btn_extra_words"), false);
     Platform::Text& label = BuildGainLabel(button, sprites);
 
     // A new word: the button jumps up and settles. A word found before: it shakes its head.

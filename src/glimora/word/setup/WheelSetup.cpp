@@ -1,28 +1,20 @@
 #include "glimora/word/setup/WheelSetup.h"
 
 #include <memory>
-#include <string>
 
 #include "glimora/word/core/game/GWKeyboardPlay.h"
 #include "glimora/word/core/game/GWTapAction.h"
+#include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenColor.h"
 #include "kestrum/tween/components/TweenScale.h"
-#include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Glimora::Word {
 
-using Kestrum::Word::Assembling::Constants;
 using Kestrum::Word::Assembling::WAAssemblerLetter;
 using Kestrum::Word::Assembling::WAAssemblerProgress;
 using Kestrum::Word::Assembling::WAWordAssembler;
-using Platform::Color;
-using Platform::Image;
-using Platform::SceneObject;
-using Platform::SpriteHandle;
-using Platform::Vector2;
-namespace Tween = Kestrum::Tween;
 
 namespace {
 
@@ -37,10 +29,8 @@ constexpr float kColliderSize = 24.0f;
 constexpr float kTrailThickness = 26.0f;
 constexpr Vector2 kBubblePosition{0.0f, -170.0f};
 constexpr Vector2 kShufflePosition{-420.0f, -420.0f};
-constexpr float kButtonSize = 150.0f;
 
 const Color kDiscColor = Color::White();
-const Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
 const Color kTrailColor{1.0f, 0.74f, 0.40f, 1.0f};  // warm white-orange
 // A pin rests a little dimmed and lights up to its full colour while it is part of the word; its
 // sprite comes with the puzzle's theme.
@@ -68,44 +58,9 @@ private:
     SceneObject* m_dot;
 };
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-// Fills the parent's rectangle, grown by margin on every side.
-void Stretch(SceneObject& object, Vector2 margin = {}) {
-    object.Rect().anchorMin = {0.0f, 0.0f};
-    object.Rect().anchorMax = {1.0f, 1.0f};
-    object.Rect().anchoredPosition = {};
-    object.Rect().sizeDelta = margin * 2.0f;
-}
-
-Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color, bool raycastTarget) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = raycastTarget;
-    return image;
-}
-
-// A soft shadow: the same round shape, dark and translucent, a little below.
-void AddShadow(SceneObject& parent, SpriteHandle sprite, Vector2 size, float drop) {
-    SceneObject& shadow = Child(parent, "Shadow", {0.0f, -drop}, size);
-    AddImage(shadow, std::move(sprite), kShadowColor, false);
-}
-
-Tween::TweenData Timing(float seconds, Tween::Easing ease) {
-    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, 0.0f));
-}
-
 void AddColorTween(SceneObject& letter, const char* id, SceneObject& pin, Color to, float seconds) {
-    auto& tween = letter.AddComponent<Tween::TweenColor>();
-    tween.m_tweenData.m_id = id;
+    auto& tween = AddTween<Tween::TweenColor>(letter, id, Tween::TargetType::Image);
     tween.m_tweenData.m_otherTarget = &pin;
-    tween.m_type = Tween::TargetType::Image;
     tween.m_colorData = {Tween::ColorData(to, Timing(seconds, Tween::Easing::OutQuad))};
 }
 
@@ -115,13 +70,11 @@ WAAssemblerLetter& BuildReferenceLetter(SceneObject& letters) {
     SceneObject& object = Child(letters, "Letter", {0.0f, 0.0f}, {kPinSize, kPinSize});
     SceneObject& pin = object.CreateChild("Pin");
     Stretch(pin);
-    Image& pinImage = AddImage(pin, nullptr, kPinIdle, false);
+    Image& pinImage = AddImage(pin, nullptr, kPinIdle);
     SceneObject& glyph = Child(object, "Glyph", {0.0f, 0.0f}, {kPinSize, kPinSize});
-    Image& glyphImage = AddImage(glyph, nullptr, Color::White(), false);
+    Image& glyphImage = AddImage(glyph, nullptr);
 
-    auto& pop = object.AddComponent<Tween::TweenScale>();
-    pop.m_tweenData.m_id = "connect";
-    pop.m_type = Tween::TargetType::ElementRect;
+    auto& pop = AddTween<Tween::TweenScale>(object, "connect", Tween::TargetType::ElementRect);
     pop.m_scaleData = {Tween::ScaleData(Vector2(1.18f, 1.18f), Timing(0.07f, Tween::Easing::OutQuad)),
                        Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.12f, Tween::Easing::InOutQuad))};
     AddColorTween(object, "connect", pin, kPinLit, 0.08f);
@@ -136,7 +89,7 @@ WAAssemblerLetter& BuildReferenceLetter(SceneObject& letters) {
 // The bubble keeps the round ends of its art whatever the word's length: it is drawn in nine
 // slices, its ends at their own width.
 SpriteHandle SlicedBubble(const Platform::SpriteStore& sprites) {
-    const SpriteHandle bubble = sprites.Find(Constants::NoneSpriteGroupId, "bubble");
+    const SpriteHandle bubble = Art(sprites, "bubble");
     if (!bubble || bubble->HasBorder()) return bubble;
     auto sliced = std::make_shared<Platform::Sprite>(*bubble);
     sliced->borderLeft = sliced->borderRight = bubble->height / 2;
@@ -152,18 +105,15 @@ WAAssemblerProgress& BuildWordBubble(SceneObject& canvas, const Platform::Sprite
     SceneObject& shadow = object.CreateChild("Shadow");
     Stretch(shadow, margin);
     shadow.Rect().anchoredPosition = {0.0f, -7.0f};
-    AddImage(shadow, bubble, kShadowColor, false).type = Image::Type::Sliced;
+    AddImage(shadow, bubble, kShadowColor).type = Image::Type::Sliced;
     SceneObject& bg = object.CreateChild("Bg");
     Stretch(bg, margin);
-    Image& bgImage = AddImage(bg, bubble, Color::White(), false);
+    Image& bgImage = AddImage(bg, bubble);
     bgImage.type = Image::Type::Sliced;
     SceneObject& label = object.CreateChild("Text");
     Stretch(label, margin);
     label.Rect().anchoredPosition = {0.0f, 2.0f};
-    auto& text = label.AddComponent<Platform::Text>();
-    text.color = Color::White();
-    text.bold = true;
-    text.fontSize = 52;
+    Platform::Text& text = AddText(label, "", 52, Color::White());
 
     auto& progress = object.AddComponent<WAAssemblerProgress>();
     progress.m_bg = &bgImage;
@@ -172,11 +122,7 @@ WAAssemblerProgress& BuildWordBubble(SceneObject& canvas, const Platform::Sprite
 }
 
 void BuildShuffleButton(SceneObject& canvas, const Platform::SpriteStore& sprites, WAWordAssembler& wheel) {
-    const SpriteHandle art = sprites.Find(Constants::NoneSpriteGroupId, "btn_shuffle");
-    SceneObject& button = Child(canvas, "ShuffleButton", kShufflePosition, {kButtonSize, kButtonSize});
-    AddShadow(button, art, {kButtonSize, kButtonSize}, 8.0f);
-    SceneObject& icon = Child(button, "Icon", {0.0f, 0.0f}, {kButtonSize, kButtonSize});
-    AddImage(icon, art, Color::White(), true);
+    SceneObject& button = RoundButton(canvas, "ShuffleButton", kShufflePosition, Art(sprites, "btn_shuffle"));
     button.AddComponent<GWTapAction>([&wheel] { wheel.ShuffleLetters(); });
 }
 
@@ -187,19 +133,20 @@ WAWordAssembler& BuildWheel(SceneObject& mainCanvas, const Platform::SpriteStore
 
     SceneObject& object = Child(mainCanvas, "Wheel", kWheelPosition, {kWheelSize, kWheelSize});
     object.Rect().localScale = {kWheelScale, kWheelScale, 1.0f};
-    const SpriteHandle disc = sprites.Find(Constants::NoneSpriteGroupId, "wheel");
-    AddShadow(object, disc, {kWheelSize * 1.01f, kWheelSize * 1.01f}, 9.0f);
+    const SpriteHandle disc = Art(sprites, "wheel");
+    // A soft shadow: the same round disc, dark and translucent, a little below.
+    AddImage(Child(object, "Shadow", {0.0f, -9.0f}, {kWheelSize * 1.01f, kWheelSize * 1.01f}), disc, kShadowColor);
     // The disc takes the presses that start a swipe. Its art is light glass: two layers of it
     // keep the letters readable over a busy background.
     AddImage(Child(object, "Disc", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor, true);
-    AddImage(Child(object, "Glaze", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor, false);
+    AddImage(Child(object, "Glaze", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor);
 
     // Under the letters, so that the line runs behind their pins.
     SceneObject& trail = Child(object, "Trail", {0.0f, 0.0f}, {kWheelSize, kWheelSize});
     auto& line = trail.AddComponent<Kestrum::UI::UILineRenderer>(kTrailThickness);
     line.SetColor(kTrailColor);
     SceneObject& tip = Child(trail, "Tip", {0.0f, 0.0f}, {kTrailThickness, kTrailThickness});
-    AddImage(tip, sprites.Find(Constants::NoneSpriteGroupId, "line_dot"), kTrailColor, false);
+    AddImage(tip, Art(sprites, "line_dot"), kTrailColor);
     tip.SetActive(false);
     trail.AddComponent<TrailTip>(line, tip);
 

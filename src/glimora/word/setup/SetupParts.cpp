@@ -1,0 +1,57 @@
+#include "glimora/word/setup/SetupParts.h"
+
+#include <utility>
+
+#include "kestrum/word/assembling/game/core/Constants.h"
+
+namespace Glimora::Word {
+
+SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    SceneObject& child = parent.CreateChild(name);
+    child.Rect().anchoredPosition = position;
+    child.Rect().sizeDelta = size;
+    return child;
+}
+
+void Stretch(SceneObject& object, Vector2 margin) {
+    object.Rect().anchorMin = {0.0f, 0.0f};
+    object.Rect().anchorMax = {1.0f, 1.0f};
+    object.Rect().anchoredPosition = {};
+    object.Rect().sizeDelta = margin * 2.0f;
+}
+
+Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color, bool raycastTarget) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    return image;
+}
+
+Platform::Text& AddText(SceneObject& object, const std::string& text, int fontSize, Color color) {
+    auto& label = object.AddComponent<Platform::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.color = color;
+    return label;
+}
+
+SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id) {
+    return sprites.Find(Kestrum::Word::Assembling::Constants::NoneSpriteGroupId, id);
+}
+
+Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay) {
+    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, delay));
+}
+
+SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,
+                         bool takesPresses) {
+    const Vector2 size{kRoundButtonSize, kRoundButtonSize};
+    SceneObject& button = Child(parent, name, position, size);
+    AddImage(Child(button, "Shadow", {0.0f, -kRoundButtonShadowDrop}, size), art, kShadowColor);
+    AddImage(Child(button, "Icon", {0.0f, 0.0f}, size), std::move(art), Color::White(), takesPresses);
+    return button;
+}
+
+}  // namespace Glimora::Word

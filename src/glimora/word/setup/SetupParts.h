@@ -1,0 +1,66 @@
+// The small building blocks the scene-setup functions share: placed children, pictures, labels,
+// the art's plain sprites, tween steps and the round buttons of the puzzle screen.
+#pragma once
+
+#include <string>
+
+#include "kestrum/tween/core/TweenData.h"
+#include "platform/core/Math.h"
+#include "platform/core/Sprite.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Glimora::Word {
+
+// Included by the setup sources only, which all write with these names.
+using Platform::Color;
+using Platform::Image;
+using Platform::SceneObject;
+using Platform::SpriteHandle;
+using Platform::Vector2;
+namespace Tween = Kestrum::Tween;
+
+// The soft shadow of raised pictures: their own shape, dark and translucent, a little below them.
+inline constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
+
+// The round buttons around the wheel: all of one size, their shadow this far below.
+inline constexpr float kRoundButtonSize = 150.0f;
+inline constexpr float kRoundButtonShadowDrop = 8.0f;
+
+// A new last child of parent, its centre at position from the parent's centre.
+SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size);
+
+// Makes object fill its parent's rectangle, grown by margin on every side.
+void Stretch(SceneObject& object, Vector2 margin = {});
+
+// By default an untinted picture that lets touches through to what lies under it.
+Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color = Color::White(), bool raycastTarget = false);
+
+// Bold, as every label of the game is.
+Platform::Text& AddText(SceneObject& object, const std::string& text, int fontSize, Color color);
+
+// One of the art's plain sprites (the buttons, panels, coin, wheel and the like); nullptr when the
+// build did not draw it.
+SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id);
+
+// The timing of a tween step that goes to its value.
+Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay = 0.0f);
+
+// A tween component, played with the others of its id, that animates the part of object that
+// type names.
+template <class TweenComponent>
+TweenComponent& AddTween(SceneObject& object, const char* id, Tween::TargetType type) {
+    auto& tween = object.AddComponent<TweenComponent>();
+    tween.m_tweenData.m_id = id;
+    tween.m_type = type;
+    return tween;
+}
+
+// A round button under parent: its shadow and its icon, which takes the presses unless the
+// button only shows something.
+SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,
+                         bool takesPresses = true);
+
+}  // namespace Glimora::Word
