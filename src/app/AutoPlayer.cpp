@@ -6,7 +6,10 @@
 #include "app/WheelPath.h"
 #include "glimora/word/core/game/GWButtonClaimBonus.h"
 #include "glimora/word/core/game/GWButtonHint.h"
+#include "kestrum/core/KesEngine.h"
 #include "kestrum/extensions/StringExt.h"
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/assembler/WAAssemblerLetter.h"
 #include "kestrum/word/assembling/game/assembler/WAWordAssembler.h"
 #include "kestrum/word/assembling/game/core/WAGameController.h"
@@ -39,6 +42,12 @@ bool IsBoardWord(const WAGameController& game, std::string_view word) {
     return false;
 }
 
+const Kestrum::Word::Assembling::WAPersister* ProgressOf() {
+    const auto* engine = Kestrum::Core::KesEngine::Instance();
+    const auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
+    return persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
+}
+
 }  // namespace
 
 Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object) {
@@ -47,14 +56,15 @@ Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object) {
 }
 
 Platform::SceneObject* FindActiveObject(const Platform::World& world, const std::string& name) {
+    // Depth first in hierarchy order, so "first" means what the scene lists first.
     std::vector<Platform::SceneObject*> stack;
-    for (const auto& root : world.Roots()) stack.push_back(root.get());
+    for (auto it = world.Roots().rbegin(); it != world.Roots().rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         Platform::SceneObject* object = stack.back();
         stack.pop_back();
         if (!object->ActiveSelf()) continue;
         if (object->Name() == name) return object;
-        for (const auto& child : object->Children()) stack.push_back(child.get());
+        for (auto it = object->Children().rbegin(); it != object->Children().rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;
 }
@@ -124,8 +134,15 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
     m_idle += dt;
 
     if (world.ActiveScene().name != "Game") {
+        // The menu: on to the selection, then the current puzzle's button.
         if (m_idle < 1.0f) return;
-        if (auto* play = FindActiveObject(world, "PlayButton")) Tap(ScreenCentreOf(*play), input);
+        if (FindActiveObject(world, "SelectMode") != nullptr) {
+            const auto* progress = ProgressOf();
+            const int subLevel = progress && progress->SubLevelIdx() >= 0 ? progress->SubLevelIdx() : 0;
+            if (auto* button = FindActiveObject(world, "SubLevel" + std::to_string(subLevel + 1))) Tap(ScreenCentreOf(*button), input);
+        } else if (auto* play = FindActiveObject(world, "PlayButton")) {
+            Tap(ScreenCentreOf(*play), input);
+        }
         return;
     }
     auto* game = world.FindComponent<WAGameController>();

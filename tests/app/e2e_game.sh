@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real game end to end, headless, on the shipped content: from a fresh data directory the
-# first puzzle is started from the menu and solved by swipes over the wheel letters, with a bonus
-# word and a wrong word on the way; the ending shows the coins, "next" saves and loads the next
-# puzzle, and a second run resumes there. Screenshots are kept in the artefacts folder.
+# first puzzle is started from the menu's selection and solved by swipes over the wheel letters,
+# with a bonus word and a wrong word on the way; the ending shows the coins, "next" saves and
+# loads the next puzzle, the selection then shows the first puzzle complete and the second
+# unlocked, a locked one ignores a tap, and a second run resumes. Screenshots of the main menu,
+# the selection, a puzzle and an ending are kept in the artefacts folder.
 set -u
 program="$1"
 assets="$2"
@@ -15,7 +17,11 @@ mkdir -p "$artefacts"
 
 cat > "$work/first.script" <<SCRIPT
 wait 1.5
+screenshot $artefacts/e2e-main-menu.png
 press PlayButton
+wait 1
+screenshot $artefacts/e2e-selection.png
+press SubLevel1
 wait 1.5
 spell his
 wait 0.8
@@ -34,6 +40,13 @@ screenshot $artefacts/e2e-ending.png
 press Next
 wait 2
 dump $work/next.json
+press SelectButton
+wait 1.5
+dump $work/selection.json
+dump $work/selection.txt
+press SubLevel3
+wait 1
+dump $work/locked.json
 quit
 SCRIPT
 "$program" --headless --frames 5000 --assets "$assets" --data-dir "$work/data" --script "$work/first.script" \
@@ -41,7 +54,7 @@ SCRIPT
 [ -s "$work/first.err" ] && fail "the first run wrote to stderr: $(cat "$work/first.err")"
 
 expect() {  # file, pattern, what
-  grep -q -- "$2" "$1" || fail "$3: $(cat "$1")"
+  grep -q -- "$2" "$1" || fail "$3: $(head -c 600 "$1")"
 }
 expect "$work/mid.json" '"scene": "Game"' "the puzzle did not start"
 expect "$work/mid.json" '"extraWords": \[$' "no bonus word was found"
@@ -54,14 +67,23 @@ expect "$work/ending.json" '"ending"' "the ending view is not open"
 expect "$work/ending.json" '"complete": true' "the puzzle is not complete"
 expect "$work/next.json" '"subLevel": 1' "next did not load the next puzzle"
 expect "$work/next.json" '"scene": "Game"' "next did not load the game scene"
+expect "$work/selection.json" '"scene": "Menu"' "the selection button did not lead to the menu"
+expect "$work/selection.json" '"selectmode"' "the menu did not open on the selection"
+expect "$work/locked.json" '"scene": "Menu"' "a locked sub-level started a puzzle"
 tr -d ' \n' < "$work/data/wadata.txt" > "$work/saved.flat"
 expect "$work/saved.flat" '"CurSubLevel":1' "the save file does not hold the next puzzle"
 expect "$work/saved.flat" '"Coins":11' "the save file does not hold the coins"
+expect "$work/saved.flat" '{"Word":"this","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":true' \
+  "the first puzzle is not saved as complete"
+expect "$work/saved.flat" '{"Word":"they","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":false' \
+  "the second puzzle is not saved as unlocked"
 
 # A second run resumes at the next puzzle.
 cat > "$work/second.script" <<SCRIPT
 wait 1.5
 press PlayButton
+wait 1
+press SubLevel2
 wait 1.5
 dump $work/resumed.json
 quit

@@ -20,6 +20,6 @@ timeout 120 xvfb-run -a -s '-screen 0 1080x1920x24' \
   >/dev/null 2>"$work/window.err" || fail "windowed run failed: $(cat "$work/window.err")"
 
 grep -q '^events:' "$work/headless.txt" || fail "no state dump"
-grep -q 'Click Title' "$work/headless.txt" || fail "the taps did not arrive: $(cat "$work/headless.txt")"
+grep -q 'Click PlayButton' "$work/headless.txt" || fail "the taps did not arrive: $(cat "$work/headless.txt")"
 diff -u "$work/headless.txt" "$work/window.txt" || fail "the windowed run ended in another state"
 echo "window script: ok"

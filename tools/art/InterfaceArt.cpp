@@ -130,6 +130,17 @@ Canvas LineDot() {
     return canvas;
 }
 
+// A fair-weather cloud for the menu's sky: white puffs over a faintly blue underside, with a
+// soft shadow.
+Canvas Cloud() {
+    Canvas canvas(360, 170);
+    const Shape cloud = Union({RoundRect({180, 124}, {150, 32}, 32), Circle({108, 104}, 50), Circle({182, 78}, 66),
+                               Circle({258, 102}, 48)});
+    canvas.Fill(Move(cloud, {0, 8}), Hex(0x5d86b4, 0.22f), 1, 10);
+    canvas.Fill(cloud, Vertical(12, 156, Hex(0xffffff), Hex(0xe2ecf7)));
+    return canvas;
+}
+
 // ---- stars and coin ----
 
 Canvas Star(bool filled) {
@@ -276,6 +287,7 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     // The corners and the rim keep their size when a popup stretches the panel.
     jobs.back().border = {64, 64, 64, 64};
     add("line_dot", LineDot);
+    add("cloud", Cloud);
     return jobs;
 }
 

@@ -27,6 +27,7 @@ using namespace Kestrum::Word::Assembling;
 class SpriteSetupTest : public TestSupport::WorldFixture {
 protected:
     Platform::SpriteStore store;
+    StagesData content;  // the registry's level pictures by level identifier
 
     Platform::SpriteHandle Draw(const std::string& group, const std::string& id) {
         Platform::ImageData pixel{1, 1, {255, 255, 255, 255}};
@@ -34,7 +35,7 @@ protected:
     }
     // The registry as the engine creates it: a copy of the template, initialised.
     GWSpriteManager& StartRegistry() {
-        auto* registry = world->Instantiate(*BuildSpriteManager(store)).GetComponent<GWSpriteManager>();
+        auto* registry = world->Instantiate(*BuildSpriteManager(store, content)).GetComponent<GWSpriteManager>();
         registry->InitSystem();
         return *registry;
     }
@@ -95,7 +96,6 @@ TEST_F(SpriteSetupTest, ShippedArtCoversEveryPictureTheContentAndThemesAskFor) {
     resources.AddRoot(assets / "text");
     const std::optional<std::string> text = resources.LoadText("stagedata");
     ASSERT_TRUE(text.has_value());
-    StagesData content;
     ASSERT_TRUE(Platform::FromJson(*text, content).ok);
     ASSERT_FALSE(content.Stages.empty());
 
@@ -124,6 +124,7 @@ TEST_F(SpriteSetupTest, ShippedArtCoversEveryPictureTheContentAndThemesAskFor) {
             const LevelData& level = stage.Levels[static_cast<std::size_t>(li)];
             const std::string where = stageId + " level " + level.Identity.Id;
             EXPECT_TRUE(found("level", stageId + "_" + level.Identity.Id)) << where;
+            EXPECT_TRUE(found("level", level.Identity.Id)) << where << ", by the level's own identifier";
 
             backgrounds.m_bgMain->sprite = nullptr;
             backgrounds.m_bgEnding->sprite = nullptr;

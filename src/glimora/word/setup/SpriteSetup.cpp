@@ -38,7 +38,8 @@ constexpr const char* kArtGroupEndingBackground = "ending_bg";
 
 }  // namespace
 
-Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites) {
+Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites,
+                                            const Kestrum::Word::Assembling::StagesData& content) {
     auto root = std::make_shared<Platform::SceneObject>("SpriteManager");
     auto& manager = root->AddComponent<GWSpriteManager>();
     for (const RegistryGroup& group : kRegistryGroups) {
@@ -48,6 +49,13 @@ Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites
             std::string id = sprite->name;
             members.emplace_back(std::move(id), std::move(sprite));
         }
+        // The selection looks a level's picture up by the level's own identifier, which is unique
+        // across the content; the art names it after its stage as well.
+        if (std::string(group.groupId) == GWConstants::SpriteGroupLevel)
+            for (const auto& stage : content.Stages)
+                for (const auto& level : stage.Levels)
+                    if (auto sprite = sprites.Find(group.artGroupId, stage.StaticData.Identity.Id + "_" + level.Identity.Id))
+                        members.emplace_back(level.Identity.Id, std::move(sprite));
         manager.m_sprites.emplace_back(group.groupId, std::move(members));
     }
     return root;

@@ -14,7 +14,10 @@ namespace Glimora::Word {
 // The engine-system template of the sprite registry: the menu's stage panels ("stage"), stage
 // symbols ("symbol") and level pictures ("level", keyed "<stage>_<level>"), the praise banners,
 // the letter-box and pin backgrounds ("none") and the letter glyphs ("font1" to "font4").
-Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites);
+// Level pictures are found both by their art name ("<stage>_<level>") and by the content's level
+// identifier.
+Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites,
+                                            const Kestrum::Word::Assembling::StagesData& content);
 
 // One entry per stage that has a drawn puzzle background: that background for all of its levels
 // and its level-complete background (none when it is not drawn). A stage without a puzzle

@@ -1,0 +1,40 @@
+#include "glimora/word/core/menu/GWStageTopSpots.h"
+
+#include "glimora/word/core/menu/GWLevelContent.h"
+#include "glimora/word/core/menu/GWSelectModeController.h"
+
+namespace Glimora::Word {
+
+void GWStageTopSpots::InitStageTopSpots(GWSelectModeController& controller, Kestrum::Audio::SfxManager* sfxManager,
+                                        int stageIdx, Platform::SpriteHandle bgSprite,
+                                        const MenuStageData& stageData) {
+    const float expandedHeight = stageData.StageData.IsMiniGame ? kExpandedHeightMiniGame : kExpandedHeight;
+    InitBase(controller, sfxManager, stageIdx, std::move(bgSprite), stageData, expandedHeight - kBgShorterThanPanel);
+
+    const std::vector<GWLevelContent*> levels =
+        m_levelGroup ? m_levelGroup->GetComponentsInChildren<GWLevelContent>(true) : std::vector<GWLevelContent*>();
+    m_levels.clear();
+    for (std::size_t li = 0; li < levels.size(); ++li) {
+        GWLevelContent& item = *levels[li];
+        if (li < m_stageData.Levels.size()) {
+            const MenuLevelData& level = m_stageData.Levels[li];
+            item.InitLevelContent(controller, *this, static_cast<int>(li), controller.GetLevelSprite(level.Id.Id),
+                                  level);
+            item.SetGreyscale(level.IsComplete);
+            item.SetLocked(!level.IsUnlocked);
+        } else {
+            item.Owner().SetActive(false);
+        }
+        m_levels.push_back(&item);
+    }
+}
+
+void GWStageTopSpots::TapLevel(int indexLevel, bool force) {
+    if (m_selectModeController == nullptr) return;
+    m_selectModeController->TapLevel(m_stageIdx);
+    if (force || !HasLevel(indexLevel)) return;
+    if (m_stageData.Levels[static_cast<std::size_t>(indexLevel)].IsUnlocked)
+        m_selectModeController->TapSubLevel(m_stageIdx, indexLevel, 0);
+}
+
+}  // namespace Glimora::Word

@@ -1,0 +1,609 @@
+// The stage and level selection as the menu's scene setup builds it, driven the way the menu
+// controller drives it (init, one progress message, an update per frame) and touched through real
+// pointer events; and the selection drawn offscreen with the game's art.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "glimora/word/core/menu/GWLevelContent.h"
+#include "glimora/word/core/menu/GWSelectModeController.h"
+#include "glimora/word/core/menu/GWStageContent.h"
+#include "glimora/word/core/menu/GWStageTopSpots.h"
+#include "glimora/word/core/menu/GWSubLevelContent.h"
+#include "glimora/word/core/menu/GWSubLevelStar.h"
+#include "glimora/word/core/shared/GWConstants.h"
+#include "glimora/word/setup/SelectModeSetup.h"
+#include "kestrum/audio/AudioSystemTemplate.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/generics/CMessenger.h"
+#include "platform/audio/SimulatedAudioDevice.h"
+#include "platform/audio/WavFile.h"
+#include "platform/files/Files.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/serialization/JsonRecord.h"
+#include "platform/ui/Canvas.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Glimora::Word;
+namespace WA = Kestrum::Word::Assembling;
+using Platform::SceneObject;
+using Platform::SpriteHandle;
+using Platform::Vector2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The sprite registry of these tests: only the pictures it was given, by group and identifier.
+class TestRegistry : public Platform::ComponentOf<TestRegistry>, public WA::ISpriteManager {
+public:
+    using Lookup = std::function<SpriteHandle(const std::string& groupId, const std::string& id)>;
+    explicit TestRegistry(Lookup lookup) : m_lookup(std::move(lookup)) {}
+    TestRegistry(const TestRegistry& other)
+        : ISystem(other), ComponentOf(other), ISpriteManager(other), m_lookup(other.m_lookup) {}
+    void InitSystem() override {}
+    void StartSystem(Kestrum::Core::KesEngine&) override {}
+    void UpdateSystem(float) override {}
+    void OnChangeScene(int) override {}
+    SpriteHandle GetSpriteById(const std::string& groupId, const std::string& id) const override {
+        return m_lookup(groupId, id);
+    }
+
+private:
+    Lookup m_lookup;
+};
+
+class EngineOnlyStarter : public Kestrum::Core::ISceneStarter {
+public:
+    Kestrum::Core::KesEngine* Engine() const override { return Kestrum::Core::KesEngine::Instance(); }
+    const std::vector<Kestrum::Core::ISceneController*>& Controllers() const override { return m_none; }
+
+private:
+    std::vector<Kestrum::Core::ISceneController*> m_none;
+};
+
+// Stands in for the menu controller: records the puzzles it is asked to start.
+class RecordingMenu : public IMenuCoreController {
+public:
+    void ToGame(int stageIdx, int levelIdx, int subLevelIdx) override {
+        started.emplace_back(stageIdx, levelIdx, subLevelIdx);
+    }
+    std::vector<std::tuple<int, int, int>> started;
+};
+
+// A stage of the test progress: its identifier, the sub-level count of each level, mini-game or not.
+struct StageShape {
+    std::string id;
+    std::vector<int> subLevels;
+    bool isMiniGame = false;
+};
+
+// The progress of a player at (stage, level, subLevel): everything before it solved, it unlocked,
+// everything after it locked.
+SelectModeData Progress(const std::vector<StageShape>& shapes, int stage, int level, int subLevel) {
+    std::vector<MenuStageData> stages;
+    for (int s = 0; s < static_cast<int>(shapes.size()); ++s) {
+        const StageShape& shape = shapes[static_cast<std::size_t>(s)];
+        std::vector<MenuLevelData> levels;
+        for (int l = 0; l < static_cast<int>(shape.subLevels.size()); ++l) {
+            std::vector<MenuSubLevelData> subLevels;
+            bool complete = true;
+            for (int k = 0; k < shape.subLevels[static_cast<std::size_t>(l)]; ++k) {
+                const auto place = std::make_tuple(s, l, k);
+                const auto current = std::make_tuple(stage, level, subLevel);
+                subLevels.emplace_back(place <= current, place < current);
+                complete = complete && place < current;
+            }
+            const std::string id = shape.id + "_level" + std::to_string(l);
+            levels.emplace_back(WA::IdentityData(id, "Level " + std::to_string(l)),
+                                std::make_tuple(s, l) <= std::make_tuple(stage, level), complete, std::move(subLevels));
+        }
+        stages.emplace_back(WA::StaticStageData(WA::IdentityData(shape.id, shape.id + " stage"), shape.isMiniGame),
+                            std::move(levels));
+    }
+    return SelectModeData(std::move(stages), stage, level, subLevel);
+}
+
+std::vector<StageShape> FiveStages() {
+    return {{"alpha", {10, 10, 10, 10, 10}},
+            {"beta", {10, 10, 10, 10, 10}},
+            {"gamma", {10, 10, 10, 10, 10}},
+            {"delta", {10, 10, 10, 10, 10}},
+            {"spots", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}}};
+}
+
+// A menu scene with the engine (effects on a simulated device, a sprite registry), a canvas at one
+// pixel per unit and the selection view on it; the test plays the menu controller.
+class SelectModeTest : public TestSupport::WorldFixture {
+protected:
+    TestSupport::TempDirectory assets;
+    Platform::SimulatedAudioDevice device;
+    Platform::SpriteStore sprites;
+    std::map<std::pair<std::string, std::string>, SpriteHandle> registered;
+    Platform::InputSystem input{*world};
+    Kestrum::Generic::CMessenger messenger{log};
+    RecordingMenu menu;
+    EngineOnlyStarter starter;
+    GWSelectModeController* selection = nullptr;
+
+    void SetUp() override {
+        const std::vector<std::int16_t> samples(4410, 0);
+        ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx/button.wav",
+                                                Platform::EncodeWavPcm16(samples, 44100, 1)));
+        resources.AddRoot(assets.path);
+        world->SetAudioDevice(device);
+        world->SetScreenSize({1080, 1920});
+    }
+    void TearDown() override { world.reset(); }
+
+    // Small stand-ins for the art the selection's templates use.
+    void AddStandInArt() {
+        const Platform::ImageData pixels{4, 4, std::vector<std::uint8_t>(64, 255)};
+        for (const char* id : {"star", "star_blank", "white", "gray", "line_dot"})
+            sprites.AddSprite("none", id, sprites.AddImage(pixels));
+        sprites.AddSprite("none", "panel", sprites.AddImage(pixels), {1, 1, 1, 1});
+    }
+    // Registers a picture of the selection's sprite registry: symbols are square, others wide.
+    SpriteHandle Register(const std::string& group, const std::string& id) {
+        const bool square = group == GWConstants::SpriteGroupSymbol;
+        auto sprite = std::make_shared<Platform::Sprite>(group + "/" + id, square ? 160 : 320, square ? 160 : 200);
+        registered[{group, id}] = sprite;
+        return sprite;
+    }
+    void RegisterAll(const SelectModeData& data) {
+        for (const MenuStageData& stage : data.Stages) {
+            Register(GWConstants::SpriteGroupStage, stage.StageData.Identity.Id);
+            Register(GWConstants::SpriteGroupSymbol, stage.StageData.Identity.Id);
+            for (const MenuLevelData& level : stage.Levels) Register(GWConstants::SpriteGroupLevel, level.Id.Id);
+        }
+    }
+    SpriteHandle Registered(const std::string& group, const std::string& id) const {
+        const auto it = registered.find({group, id});
+        return it == registered.end() ? nullptr : it->second;
+    }
+
+    // Loads the scene, then does what the menu controller does: init, then one message.
+    void Open(const SelectModeData& data) {
+        if (sprites.GroupIds().empty()) AddStandInArt();
+        Kestrum::Audio::AudioSystemSetup audio;
+        audio.m_effectPlayers = 4;
+        auto registry = std::make_shared<SceneObject>("Sprites");
+        registry->AddComponent<TestRegistry>(
+            [this](const std::string& group, const std::string& id) { return Registered(group, id); });
+        const std::vector<Platform::ObjectTemplate> systems{Kestrum::Audio::BuildAudioSystem(audio), registry};
+        world->RegisterScene("Menu", [this, systems](Platform::World& w) {
+            w.CreateObject("KesEngine").AddComponent<Kestrum::Core::KesEngine>().m_systemTemplates = systems;
+            SceneObject& canvas = w.CreateObject("MenuCanvas");
+            canvas.AddComponent<Platform::Canvas>();
+            SceneObject& view = canvas.CreateChild("SelectMode");
+            view.Rect().anchorMin = {0.0f, 0.0f};
+            view.Rect().anchorMax = {1.0f, 1.0f};
+            view.Rect().sizeDelta = {0.0f, 0.0f};
+            selection = &BuildSelectMode(view, sprites);
+        });
+        world->LoadScene("Menu");
+        world->ProcessPendingLoad();
+        selection->SetMenuController(&menu);
+        selection->InitSubMenu(starter);
+        messenger.AddObserver(selection);
+        messenger.BroadcastMessage(data);
+    }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
+            selection->UpdateSubMenu(kFrame);
+            world->Tick(kFrame);
+        }
+    }
+
+    GWStageContent& Stage(int s) const { return *dynamic_cast<GWStageContent*>(selection->StageContents().at(s)); }
+    GWStageTopSpots& LastStage() const {
+        return *dynamic_cast<GWStageTopSpots*>(selection->StageContents().back());
+    }
+    static float Height(const GWSelectModeStageBase& panel) { return panel.PanelRect().Size().y; }
+    static bool Shown(const SceneObject& object) { return object.ActiveInHierarchy(); }
+    float ColumnY() const { return selection->m_scrollStage->Rect().anchoredPosition.y; }
+    // Sounds start playing in the frame after they are asked for.
+    int ButtonSounds() {
+        Run(kFrame);
+        return device.PlaysOf("button");
+    }
+
+    // The centre of the element's rectangle on the screen, whatever its pivot.
+    static Vector2 Centre(const SceneObject& element) {
+        const Platform::Rect r = element.Rect().LocalRect();
+        return element.Rect().WorldMatrix().Apply({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+    }
+    // A finger down and up on the element's centre.
+    void Tap(const SceneObject& element) {
+        const Vector2 at = Centre(element);
+        input.PointerDown(0, at);
+        input.PointerUp(0, at);
+    }
+    void TapLevel(int s, int l) { Tap(Stage(s).Levels().at(l)->m_imageView->Owner()); }
+    void TapSubLevel(int s, int k) { Tap(Stage(s).SubLevels().at(k)->m_content->Owner()); }
+    // A finger down at from (screen pixels) that moves dy pixels upwards over ten frames.
+    void Drag(Vector2 from, float dy) {
+        input.PointerDown(0, from);
+        for (int i = 1; i <= 10; ++i) {
+            input.PointerMove(0, from + Vector2(0.0f, dy * static_cast<float>(i) / 10.0f));
+            Run(kFrame);
+        }
+        input.PointerUp(0, from + Vector2(0.0f, dy));
+    }
+};
+
+class SelectModeOpenTest : public SelectModeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelectModeOpenTest, OpensAtTheCurrentPuzzleItsPanelExpandingAndItsLevelSelectedWithoutASound) {
+    const bool miniGame = GetParam();
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[2].isMiniGame = miniGame;
+    const SelectModeData data = Progress(shapes, 2, 3, 4);
+    RegisterAll(data);
+    Open(data);
+
+    ASSERT_EQ(selection->StageContents().size(), 5u);
+    EXPECT_NE(dynamic_cast<GWStageTopSpots*>(selection->StageContents()[4]), nullptr) << "the last stage";
+    EXPECT_EQ(selection->SelectedStageIdx(), 2);
+    EXPECT_EQ(ColumnY(), 580.0f);
+    GWStageContent& current = Stage(2);
+    EXPECT_EQ(current.LevelIdx(), 3);
+    EXPECT_EQ(Stage(1).LevelIdx(), -1);
+
+    const float expanded = miniGame ? 640.0f : 740.0f;
+    EXPECT_EQ(current.InitialSize(), Vector2(1000.0f, 300.0f));
+    EXPECT_EQ(current.ExpandedSize(), Vector2(1000.0f, expanded));
+    EXPECT_EQ(current.m_bg->Owner().Rect().Size().y, miniGame ? 510.0f : 610.0f);
+    EXPECT_EQ(Height(current), 300.0f);
+    Run(0.1f);
+    EXPECT_EQ(device.PlaysOf("button"), 0) << "the selection's own choice is silent";
+    EXPECT_NEAR(Height(current), 300.0f + (expanded - 300.0f) / 2.0f, 8.0f) << "half way after half the time";
+    EXPECT_TRUE(current.IsStarRowPopping());
+    EXPECT_TRUE(current.SubLevels()[0]->IsPopping());
+    Run(0.1f + kFrame);
+    EXPECT_EQ(Height(current), expanded);
+    EXPECT_EQ(Height(Stage(1)), 300.0f);
+    Run(0.05f);
+    EXPECT_FALSE(current.IsStarRowPopping());
+    EXPECT_EQ(current.m_starGroup->Rect().localScale.x, 1.0f);
+    EXPECT_EQ(current.SubLevels()[9]->Owner().Rect().localScale.x, 1.0f);
+    EXPECT_FALSE(current.SubLevels()[9]->IsPopping());
+
+    // Level 3 is highlighted with a white bold name; the other names are quieter.
+    for (int l = 0; l < 5; ++l) {
+        const GWLevelContent& level = *current.Levels()[static_cast<std::size_t>(l)];
+        EXPECT_EQ(level.m_highlight->Owner().ActiveSelf(), l == 3) << l;
+        EXPECT_EQ(level.m_txtTitle->bold, l == 3) << l;
+        EXPECT_EQ(level.m_txtTitle->color, l == 3 ? Platform::Color::White() : GWConstants::LevelContentTextInactive);
+    }
+    EXPECT_TRUE(Shown(*current.m_subLevelGroup));
+    EXPECT_FALSE(Shown(*Stage(1).m_subLevelGroup)) << "only the focused panel shows its grid";
+    EXPECT_EQ(Stage(1).m_starGroup->Rect().localScale.x, 0.0f) << "and its stars";
+    EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RegularAndMiniGame, SelectModeOpenTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MiniGameStage" : "RegularStage"; });
+
+TEST_F(SelectModeTest, ShowsSolvedUnlockedAndLockedPuzzlesAndAMissingPictureStaysEmpty) {
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[1].isMiniGame = true;
+    const SelectModeData data = Progress(shapes, 2, 3, 4);
+    RegisterAll(data);
+    registered.erase({GWConstants::SpriteGroupLevel, "alpha_level1"});
+    Open(data);
+    Run(0.3f);
+
+    // Stars: filled for solved levels, with the stage's symbol except on a mini-game stage.
+    const auto star = [this](int s, int l) {
+        return Stage(s).m_starGroup->GetComponentsInChildren<GWSubLevelStar>(true).at(static_cast<std::size_t>(l));
+    };
+    EXPECT_EQ(star(0, 4)->m_content->sprite, sprites.Find("none", "star"));
+    EXPECT_EQ(star(0, 4)->m_symbol->sprite, Registered("symbol", "alpha"));
+    EXPECT_TRUE(star(0, 4)->m_symbol->Owner().ActiveSelf());
+    EXPECT_EQ(star(0, 4)->m_symbol->Owner().Rect().Size(), Vector2(60.0f, 60.0f)) << "at most 60 units";
+    EXPECT_EQ(star(1, 0)->m_content->sprite, sprites.Find("none", "star"));
+    EXPECT_FALSE(star(1, 0)->m_symbol->Owner().ActiveSelf()) << "a mini-game stage shows no symbol";
+    EXPECT_EQ(star(2, 3)->m_content->sprite, sprites.Find("none", "star_blank")) << "the current level";
+    EXPECT_FALSE(star(2, 3)->m_symbol->Owner().ActiveSelf());
+
+    // Pictures come from the registry; one it does not have leaves its image empty.
+    EXPECT_EQ(Stage(0).m_bg->sprite, Registered("stage", "alpha"));
+    EXPECT_EQ(Stage(0).m_symbolImage->sprite, Registered("symbol", "alpha"));
+    EXPECT_EQ(Stage(0).Levels()[0]->m_imageView->sprite, Registered("level", "alpha_level0"));
+    EXPECT_EQ(Stage(0).Levels()[1]->m_imageView->sprite, nullptr);
+    EXPECT_EQ(Stage(0).m_txtStageNames.back()->text, "alpha stage");
+    EXPECT_EQ(Stage(0).Levels()[2]->m_txtTitle->text, "Level 2");
+
+    // The current level's buttons: solved ones show the solved picture, the lock follows the
+    // unlocked state.
+    for (int k = 0; k < 10; ++k) {
+        const GWSubLevelContent& button = *Stage(2).SubLevels()[static_cast<std::size_t>(k)];
+        EXPECT_EQ(button.m_content->sprite, k < 4 ? button.m_unlockedSprite : button.m_lockedSprite) << k;
+        EXPECT_EQ(button.m_lock->Owner().ActiveSelf(), k > 4) << k;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, TappingTheSelectedLevelAgainDoesNothing) {
+    const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
+    Open(data);
+    Run(0.3f);
+    TapLevel(2, 3);
+    EXPECT_EQ(ButtonSounds(), 0);
+    EXPECT_FALSE(Stage(2).SubLevels()[0]->IsPopping()) << "no pop";
+    EXPECT_EQ(Stage(2).LevelIdx(), 3);
+    EXPECT_EQ(Height(Stage(2)), 740.0f);
+    EXPECT_FALSE(Stage(2).IsResizing());
+}
+
+TEST_F(SelectModeTest, TappingALevelOfAnotherStageMovesTheFocusThereWithASound) {
+    const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
+    Open(data);
+    Run(0.3f);
+    TapLevel(3, 1);
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_EQ(selection->SelectedStageIdx(), 3);
+    EXPECT_EQ(Stage(2).LevelIdx(), -1);
+    EXPECT_EQ(Stage(3).LevelIdx(), 1);
+    for (const GWLevelContent* level : Stage(2).Levels()) {
+        EXPECT_FALSE(level->m_highlight->Owner().ActiveSelf());
+        EXPECT_EQ(level->m_txtTitle->color, Platform::Color::White()) << "names of an unfocused stage are white";
+        EXPECT_FALSE(level->m_txtTitle->bold);
+    }
+    EXPECT_FALSE(Shown(*Stage(2).m_subLevelGroup));
+    EXPECT_TRUE(Shown(*Stage(3).m_subLevelGroup));
+    EXPECT_TRUE(Stage(3).IsStarRowPopping());
+    EXPECT_TRUE(Stage(3).SubLevels()[0]->IsPopping());
+    EXPECT_EQ(Stage(2).m_starGroup->Rect().localScale.x, 0.0f);
+    Run(0.2f);
+    EXPECT_EQ(Height(Stage(2)), 300.0f);
+    EXPECT_EQ(Height(Stage(3)), 740.0f);
+    // Level 1 of a stage not reached yet: every button locked.
+    for (const GWSubLevelContent* button : Stage(3).SubLevels()) EXPECT_FALSE(button->IsUnlocked());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, AStageWithFewerLevelsAndSubLevelsThanPlacesShowsOnlyWhatItHasCentred) {
+    const std::vector<StageShape> shapes = {{"alpha", {10, 10, 10, 10, 10}}, {"mini", {6, 8, 4}, true}, {"spots", {5}}};
+    const SelectModeData data = Progress(shapes, 0, 2, 0);
+    Open(data);
+    Run(0.1f);
+    GWStageContent& mini = Stage(1);
+    ASSERT_EQ(mini.Levels().size(), 5u);
+    for (int l = 0; l < 5; ++l) EXPECT_EQ(mini.Levels()[static_cast<std::size_t>(l)]->Owner().ActiveSelf(), l < 3) << l;
+    const auto stars = mini.m_starGroup->GetComponentsInChildren<GWSubLevelStar>(true);
+    for (int l = 0; l < 5; ++l) EXPECT_EQ(stars[static_cast<std::size_t>(l)]->Owner().ActiveSelf(), l < 3) << l;
+    int ready = 0;
+    for (const GWSubLevelContent* button : mini.SubLevels()) ready += button->Owner().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(ready, 8) << "as many as the largest level has";
+    EXPECT_EQ(mini.Levels()[0]->Owner().Rect().anchoredPosition.x, -186.0f) << "three pictures, centred";
+
+    const auto shownButtons = [&mini] {
+        std::vector<int> shown;
+        for (const GWSubLevelContent* button : mini.SubLevels())
+            if (button->Owner().ActiveSelf()) shown.push_back(button->SubLevelIdx());
+        return shown;
+    };
+    TapLevel(1, 1);
+    Run(0.3f);
+    EXPECT_EQ(shownButtons(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "8 sub-levels: buttons 8 and 9 hidden";
+    EXPECT_EQ(mini.SubLevels()[5]->Owner().Rect().anchoredPosition.x, -180.0f) << "the short row is centred";
+    EXPECT_EQ(Height(mini), 640.0f);
+    TapLevel(1, 2);
+    Run(0.3f);
+    EXPECT_EQ(shownButtons(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage) {
+    const SelectModeData data = Progress(FiveStages(), 0, 0, 0);
+    Open(data);
+    Run(0.3f);
+    EXPECT_EQ(selection->ScrollMenu()->Limit(), Vector2(0.0f, 1500.0f));
+    EXPECT_EQ(ColumnY(), 0.0f);
+
+    // Up from a stage picture: the column follows the finger and coasts on after it lifts.
+    Drag(Centre(Stage(0).m_bg->Owner()), 600.0f);
+    EXPECT_EQ(ColumnY(), 600.0f);
+    Run(1.0f);
+    EXPECT_GT(ColumnY(), 650.0f);
+    Drag({540.0f, 500.0f}, 4000.0f);
+    EXPECT_EQ(ColumnY(), 1500.0f);
+    Run(2.0f);
+    EXPECT_EQ(ColumnY(), 1500.0f);
+
+    // Down from a level picture: it moves the column too, and is no tap.
+    Drag(Centre(LastStage().Levels()[0]->m_imageView->Owner()), -5000.0f);
+    EXPECT_EQ(ColumnY(), 0.0f);
+    Run(1.0f);
+    EXPECT_EQ(ColumnY(), 0.0f);
+    EXPECT_EQ(ButtonSounds(), 0);
+    EXPECT_TRUE(menu.started.empty());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzle) {
+    const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
+    Open(data);
+    Run(0.3f);
+    struct Case {
+        int subLevel;
+        bool starts;
+    } cases[] = {{7, false}, {5, false}, {4, true}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subLevel);
+        menu.started.clear();
+        const int sounds = ButtonSounds();
+        TapSubLevel(2, c.subLevel);
+        if (c.starts) {
+            EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{2, 3, c.subLevel}}));
+            EXPECT_EQ(ButtonSounds(), sounds + 1);
+        } else {
+            EXPECT_TRUE(menu.started.empty());
+            EXPECT_EQ(ButtonSounds(), sounds);
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsSolvedOnesAreGrey) {
+    const SelectModeData data = Progress(FiveStages(), 4, 2, 3);
+    Open(data);
+    Run(0.3f);
+    GWStageTopSpots& spots = LastStage();
+    EXPECT_EQ(selection->SelectedStageIdx(), 4);
+    EXPECT_EQ(ColumnY(), 1160.0f);
+    EXPECT_EQ(spots.m_bg->Owner().Rect().Size().y, 640.0f);
+    EXPECT_EQ(Height(spots), 740.0f);
+    ASSERT_EQ(spots.Levels().size(), 12u);
+    for (int l = 0; l < 12; ++l) {
+        const GWLevelContent& level = *spots.Levels()[static_cast<std::size_t>(l)];
+        EXPECT_EQ(level.m_imageView->greyscale, l < 2) << l;
+        EXPECT_EQ(level.m_lock->Owner().ActiveSelf(), l > 2) << l;
+    }
+    EXPECT_TRUE(menu.started.empty()) << "opening there starts nothing";
+
+    Tap(spots.Levels()[5]->m_imageView->Owner());
+    EXPECT_TRUE(menu.started.empty()) << "a locked level";
+    EXPECT_EQ(ButtonSounds(), 0);
+    Tap(spots.Levels()[1]->m_imageView->Owner());
+    EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{4, 1, 0}})) << "a solved level plays again";
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeTest, ASelectionWithoutItsTemplatesReportsItAndBuildsNothing) {
+    const SelectModeData data = Progress(FiveStages(), 0, 0, 0);
+    world->RegisterScene("Bare", [this](Platform::World& w) {
+        selection = &w.CreateObject("Selection").AddComponent<GWSelectModeController>();
+        selection->m_scrollStage = &w.CreateObject("Column");
+    });
+    world->LoadScene("Bare");
+    world->ProcessPendingLoad();
+    selection->InitSubMenu(starter);
+    selection->ReceiveMessage(data);
+    selection->UpdateSubMenu(kFrame);
+    EXPECT_TRUE(selection->StageContents().empty());
+    EXPECT_EQ(selection->ScrollMenu(), nullptr);
+    const std::vector<std::string> expected{
+        "GWSelectModeController on 'Selection' has no sound effects manager",
+        "GWSelectModeController on 'Selection' has no sprite registry",
+        "GWSelectModeController on 'Selection' has no stage template with a GWStageContent"};
+    EXPECT_EQ(Errors(), expected);
+}
+
+TEST_F(SelectModeTest, AProgressPointingPastTheStagesIsReportedAndLeavesEveryPanelCollapsed) {
+    SelectModeData data = Progress(FiveStages(), 0, 0, 0);
+    data.CurStageIdx = 7;
+    Open(data);
+    Run(0.3f);
+    EXPECT_EQ(selection->SelectedStageIdx(), -1);
+    for (const ISelectModeStage* stage : selection->StageContents())
+        EXPECT_EQ(dynamic_cast<const GWSelectModeStageBase*>(stage)->PanelRect().Size().y, 300.0f);
+    EXPECT_EQ(ColumnY(), 1500.0f) << "as far down as the column goes";
+    EXPECT_EQ(Errors(), std::vector<std::string>{"GWSelectModeController on 'StageList' has no stage 7 to start at"});
+}
+
+// ---- the selection drawn with the game's art ----
+
+std::filesystem::path BuiltAssets() {
+    if (const char* dir = std::getenv("GLIMORA_ASSETS_DIR")) return dir;
+    return GLIMORA_TEST_ASSETS_DIR;
+}
+
+TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
+    const std::filesystem::path dir = BuiltAssets();
+    if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0)
+        GTEST_SKIP() << "no built art under " << dir;
+    WA::StagesData content;
+    const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
+    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(Platform::FromJson(*text, content).ok);
+
+    // The first level of the first stage: three puzzles solved, the fourth to play, the rest locked.
+    std::vector<StageShape> shapes;
+    std::map<std::string, std::string> artOfLevel;  // the art names level pictures after their stage
+    for (const WA::StageData& stage : content.Stages) {
+        StageShape shape{stage.StaticData.Identity.Id, {}, stage.StaticData.IsMiniGame};
+        for (const WA::LevelData& level : stage.Levels) {
+            shape.subLevels.push_back(static_cast<int>(level.SubLevels.size()));
+            artOfLevel[level.Identity.Id] = shape.id + "_" + level.Identity.Id;
+        }
+        shapes.push_back(shape);
+    }
+    SelectModeData data = Progress(shapes, 0, 0, 3);
+    for (std::size_t s = 0; s < data.Stages.size(); ++s) {
+        data.Stages[s].StageData.Identity.Name = content.Stages[s].StaticData.Identity.Name;
+        for (std::size_t l = 0; l < data.Stages[s].Levels.size(); ++l)
+            data.Stages[s].Levels[l].Id = content.Stages[s].Levels[l].Identity;
+    }
+
+    Platform::RendererOptions options;  // 540 x 960: half a pixel per canvas unit
+    auto renderer = Platform::SdlRenderer::Create(options, sprites, log);
+    ASSERT_NE(renderer, nullptr);
+    world->SetScreenSize(renderer->OutputSize());
+    const std::map<std::string, std::string> groups{{GWConstants::SpriteGroupStage, "stage_panel"},
+                                                    {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
+    for (const auto& [group, artGroup] : groups)
+        for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
+    for (const auto& [level, artName] : artOfLevel)
+        registered[{GWConstants::SpriteGroupLevel, level}] = sprites.Find("level", artName);
+    Open(data);
+    SceneObject& canvas = *world->Find("MenuCanvas");
+    SceneObject& background = canvas.CreateChild("Background");
+    background.SetSiblingIndex(0);
+    background.Rect().sizeDelta = {1080.0f, 1920.0f};
+    background.AddComponent<Platform::Image>().sprite = sprites.Find("bg", "new_york");
+    Run(0.5f);
+
+    // The view as it opens, and at the far end of the column, kept as artefacts.
+    const std::filesystem::path artifacts = std::filesystem::current_path() / "tests_artifacts";
+    std::filesystem::create_directories(artifacts);
+    const auto capture = [&](const std::string& name) {
+        renderer->DrawFrame(*world);
+        const std::filesystem::path shot = dataDir.path / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(shot));
+        std::filesystem::copy_file(shot, artifacts / name, std::filesystem::copy_options::overwrite_existing);
+        return shot;
+    };
+    const std::filesystem::path shot = capture("select_mode.png");
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    const std::vector<std::uint8_t> rgba(pixels, pixels + width * height * 4);
+    stbi_image_free(pixels);
+    // The mean brightness (0 to 765) of a small square at an element's upper left, clear of its
+    // number and its padlock.
+    const auto brightness = [&](const SceneObject& element) {
+        const Vector2 p = Centre(element) + Vector2(-20.0f, 20.0f) * element.Rect().WorldScale().x;
+        long sum = 0, count = 0;
+        for (int y = static_cast<int>(p.y) - 3; y <= static_cast<int>(p.y) + 3; ++y)
+            for (int x = static_cast<int>(p.x) - 3; x <= static_cast<int>(p.x) + 3; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+                sum += rgba[i] + rgba[i + 1] + rgba[i + 2];
+                ++count;
+            }
+        return sum / count;
+    };
+    const GWStageContent& first = Stage(0);
+    EXPECT_GT(brightness(first.SubLevels()[3]->m_content->Owner()), 650) << "the white tile to play";
+    EXPECT_LT(brightness(first.SubLevels()[6]->m_lock->Owner()), 600) << "a grey locked tile";
+
+    selection->m_scrollStage->Rect().anchoredPosition.y = selection->ScrollMenu()->Limit().y;
+    Run(kFrame);
+    capture("select_mode_last_stage.png");
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
