@@ -1,6 +1,7 @@
-// The puzzle screen of the real game with the shipped content and art: loading the game scene
-// (dictionary included) to the end of its first frame, one frame during a swipe without drawing,
-// and one frame drawn offscreen at 540 x 960.
+// The real game's scenes with the shipped content and art: loading the menu and the game scene
+// (dictionary included) to the end of their first frame, a menu frame with its clouds and
+// fireflies and a game frame during a swipe (both without drawing), and one game frame drawn
+// offscreen at 540 x 960.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -81,6 +82,24 @@ struct Game {
         return points;
     }
 };
+
+void LoadMenuScene(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.world->LoadScene("Menu");
+        game.world->ProcessPendingLoad();
+        game.world->Tick(kFrame);
+    }
+}
+BENCHMARK(LoadMenuScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The main menu after its views have settled: tweens, clouds and every firefly move.
+void MenuFrame(benchmark::State& state) {
+    Game game;
+    for (int i = 0; i < 120; ++i) game.world->Tick(kFrame);
+    for (auto _ : state) game.world->Tick(kFrame);
+}
+BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void LoadGameScene(benchmark::State& state) {
     Game game;
