@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "AllocationCount.h"
-#include "glimora/word/core/menu/GWMenuParticle.h"
 #include "glimora/word/core/menu/GWMenuParticleController.h"
 #include "glimora/word/setup/ParticlesSetup.h"
 #include "platform/core/Log.h"
