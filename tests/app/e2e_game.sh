@@ -42,6 +42,7 @@ wait 2
 dump $work/next.json
 press SelectButton
 wait 1.5
+screenshot $artefacts/e2e-selection-after-first.png
 dump $work/selection.json
 dump $work/selection.txt
 press SubLevel3
