@@ -14,7 +14,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: glimora-sound --out AUDIO_DIR\n");
+    std::fprintf(stderr, "usage: glimora-sound --out AUDIO_DIR [--verbose]\n");
     return 2;
 }
 
@@ -22,8 +22,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::string outDir;
+    bool verbose = false;  // the level table, for tuning the sounds; the build stays quiet
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--verbose") {
+            verbose = true;
+            continue;
+        }
         if (i + 1 >= argc || option != "--out") return Usage();
         outDir = argv[++i];
     }
@@ -32,7 +37,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     const std::vector<Glimora::Sound::RenderedClip> clips = Glimora::Sound::WriteAllSounds(outDir, problems);
     for (const Glimora::Sound::RenderedClip& clip : clips)
-        std::printf("glimora-sound: %-10s %6.3f s %8zu samples x%d  peak %6.1f dBFS  rms %6.1f dBFS\n",
+        if (verbose)
+            std::printf("glimora-sound: %-10s %6.3f s %8zu samples x%d  peak %6.1f dBFS  rms %6.1f dBFS\n",
                     clip.name.c_str(), clip.seconds, clip.frames, clip.channels, clip.peakDecibels, clip.rmsDecibels);
     for (const std::string& problem : problems) std::fprintf(stderr, "glimora-sound: %s\n", problem.c_str());
     return problems.empty() ? 0 : 1;
