@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "glimora/word/core/shared/GWAudioSettings.h"
+#include "glimora/word/core/shared/GWSystem.h"
 #include "glimora/word/setup/GameSceneSetup.h"
 #include "glimora/word/setup/MenuSceneSetup.h"
 #include "glimora/word/setup/SpriteSetup.h"
 #include "kestrum/audio/AudioSystemTemplate.h"
 #include "kestrum/monetization/ads/core/AdSystemTemplate.h"
+#include "kestrum/permission/AppPermissionTemplate.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
@@ -41,7 +43,11 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");
     audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
     return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings,
-            Glimora::Word::BuildSpriteManager(sprites, content), Kestrum::Monetization::BuildAdSystem({})};
+            Glimora::Word::BuildSpriteManager(sprites, content),
+            Kestrum::Monetization::BuildAdSystem({Glimora::Word::GWSystem::AdmobTestConfigFrom(settings)}),
+            // After the ad system it switches on, and before the permission requests, which ask only
+            // while ads are shown.
+            Glimora::Word::BuildGWSystem(settings, &sprites), Kestrum::AppPermission::BuildAppPermissionController(settings)};
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ screenshot $artefacts/e2e-ending.png
 press Next
 wait 2
 dump $work/next.json
+dump $work/interstitial.txt
+screenshot $artefacts/e2e-interstitial.png
+wait 5
+press Close
+wait 0.5
 press SelectButton
 wait 1.5
 screenshot $artefacts/e2e-selection-after-first.png
@@ -68,6 +73,7 @@ expect "$work/ending.json" '"ending"' "the ending view is not open"
 expect "$work/ending.json" '"complete": true' "the puzzle is not complete"
 expect "$work/next.json" '"subLevel": 1' "next did not load the next puzzle"
 expect "$work/next.json" '"scene": "Game"' "next did not load the game scene"
+expect "$work/interstitial.txt" 'MobileAdsHouseAd' "the third scene load did not show the house interstitial"
 expect "$work/selection.json" '"scene": "Menu"' "the selection button did not lead to the menu"
 expect "$work/selection.json" '"selectmode"' "the menu did not open on the selection"
 expect "$work/locked.json" '"scene": "Menu"' "a locked sub-level started a puzzle"

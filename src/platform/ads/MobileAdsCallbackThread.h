@@ -1,0 +1,39 @@
+// The simulated ads service's own thread: callbacks run there, as a phone's ad service delivers
+// them off the game's thread. The frame thread hands over a batch and waits for it, so that a
+// headless run sees every callback in the same frame, run after run.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+
+class MobileAdsCallbackThread {
+public:
+    MobileAdsCallbackThread();
+    // Callbacks not yet run are dropped.
+    ~MobileAdsCallbackThread();
+    MobileAdsCallbackThread(const MobileAdsCallbackThread&) = delete;
+    MobileAdsCallbackThread& operator=(const MobileAdsCallbackThread&) = delete;
+
+    // Runs the callbacks on the thread, in order, and returns once they have all run.
+    void RunAndWait(std::vector<std::function<void()>> callbacks);
+    bool IsCallbackThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+
+private:
+    void Loop();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_queue;
+    bool m_running = false;  // a callback is being run
+    bool m_stop = false;
+    std::thread m_thread;    // last: starts once the state above exists
+};
+
+}  // namespace Platform
