@@ -1,0 +1,118 @@
+// PNG and JPEG decoding and encoding, and what is refused: other formats, corrupt files and
+// pictures larger than the limit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/images/ImageCodec.h"
+
+namespace {
+
+using Platform::ImageCodec;
+using Platform::ImageData;
+
+// A gradient with a changing alpha: smooth enough for JPEG to keep it close.
+ImageData Gradient(int width, int height) {
+    ImageData image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            image.rgba.push_back(static_cast<std::uint8_t>(x * 255 / (width - 1)));
+            image.rgba.push_back(static_cast<std::uint8_t>(y * 255 / (height - 1)));
+            image.rgba.push_back(128);
+            image.rgba.push_back(static_cast<std::uint8_t>((x + y) % 256));
+        }
+    return image;
+}
+
+TEST(ImageCodecTest, PngKeepsEveryPixelAndItsAlpha) {
+    const ImageData original = Gradient(37, 21);
+    const auto png = ImageCodec::EncodePng(original);
+    ASSERT_TRUE(ImageCodec::IsPng(png));
+    std::string error;
+    const auto decoded = ImageCodec::Decode(png, &error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->width, 37);
+    EXPECT_EQ(decoded->height, 21);
+    EXPECT_EQ(decoded->rgba, original.rgba);
+}
+
+TEST(ImageCodecTest, JpegKeepsThePictureCloseAndDropsAlpha) {
+    const ImageData original = Gradient(64, 48);
+    for (const int quality : {ImageCodec::kDefaultJpegQuality, 100}) {
+        SCOPED_TRACE(quality);
+        const auto jpeg = ImageCodec::EncodeJpeg(original, quality);
+        ASSERT_TRUE(ImageCodec::IsJpeg(jpeg));
+        const auto decoded = ImageCodec::Decode(jpeg);
+        ASSERT_TRUE(decoded);
+        ASSERT_EQ(decoded->width, 64);
+        ASSERT_EQ(decoded->height, 48);
+        int worst = 0;
+        for (std::size_t i = 0; i < original.rgba.size(); i += 4) {
+            for (std::size_t c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(decoded->rgba[i + c] - original.rgba[i + c]));
+            EXPECT_EQ(decoded->rgba[i + 3], 255);
+        }
+        EXPECT_LE(worst, 24);
+    }
+}
+
+TEST(ImageCodecTest, RefusesWhatIsNotAWholePngOrJpeg) {
+    const auto png = ImageCodec::EncodePng(Gradient(16, 16));
+    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(16, 16));
+    std::vector<std::uint8_t> garbledPng = png;
+    for (std::size_t i = 33; i < garbledPng.size(); ++i) garbledPng[i] = static_cast<std::uint8_t>(i * 7);
+    const std::vector<std::uint8_t> bmpHeader = {'B', 'M', 0x3A, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0};
+    const std::string html = "<html>404 not found</html>";
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* errorStart;
+    } cases[] = {
+        {"empty", {}, "not a PNG or JPEG image"},
+        {"an error page", {html.begin(), html.end()}, "not a PNG or JPEG image"},
+        {"another format", bmpHeader, "not a PNG or JPEG image"},
+        {"PNG signature only", {png.begin(), png.begin() + 8}, "the image cannot be read"},
+        {"PNG cut in half", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}, "the image cannot be decoded"},
+        {"PNG with garbled data", garbledPng, "the image cannot be decoded"},
+        {"JPEG start marker only", {jpeg.begin(), jpeg.begin() + 4}, "the image cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes, &error));
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+    }
+}
+
+TEST(ImageCodecTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
+    // A small file whose header announces 8000 x 8000 pixels (256 MB of RGBA).
+    auto bomb = ImageCodec::EncodePng(Gradient(8, 8));
+    const auto setBigEndian = [&bomb](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bomb[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    };
+    setBigEndian(16, 8000);  // IHDR width
+    setBigEndian(20, 8000);  // IHDR height
+    std::string error;
+    EXPECT_FALSE(ImageCodec::Decode(bomb, &error));
+    EXPECT_EQ(error, "the image is 8000 x 8000 pixels, more than the limit of 16777216");
+
+    const auto fine = ImageCodec::EncodePng(Gradient(40, 25));
+    EXPECT_TRUE(ImageCodec::Decode(fine, nullptr, 1000));
+    EXPECT_FALSE(ImageCodec::Decode(fine, nullptr, 999));
+}
+
+TEST(ImageCodecTest, EncodingAnImageWhosePixelsDoNotMatchItsSizeGivesNothing) {
+    ImageData empty;
+    ImageData shortBuffer = Gradient(4, 4);
+    shortBuffer.rgba.pop_back();
+    for (const ImageData* image : {&empty, &shortBuffer}) {
+        EXPECT_TRUE(ImageCodec::EncodePng(*image).empty());
+        EXPECT_TRUE(ImageCodec::EncodeJpeg(*image).empty());
+    }
+}
+
+}  // namespace
