@@ -99,4 +99,29 @@ SCRIPT
     >/dev/null 2>"$work/second.err" || fail "the second run exited $?: $(cat "$work/second.err")"
 expect "$work/resumed.json" '"subLevel": 1' "the second run did not resume at the next puzzle"
 expect "$work/resumed.json" '"coins": 11' "the second run lost the coins"
+# A free hint plays a rewarded video: skipped, it reveals nothing; watched to the end, one letter.
+cat > "$work/video.script" <<SCRIPT
+wait 1
+press PlayButton
+wait 1
+press SubLevel1
+wait 3
+press FreeHintButton
+wait 1
+screenshot $artefacts/e2e-rewarded-video.png
+press Close
+wait 2
+dump $work/skipped.json
+press FreeHintButton
+wait 35
+dump $work/watched.json
+quit
+SCRIPT
+"$program" --headless --frames 5000 --assets "$assets" --data-dir "$work/video-data" --script "$work/video.script" \
+    >/dev/null 2>"$work/video.err" || fail "the video run exited $?: $(cat "$work/video.err")"
+[ -s "$work/video.err" ] && fail "the video run wrote to stderr: $(cat "$work/video.err")"
+tr -d ' \n' < "$work/skipped.json" > "$work/skipped.flat"
+tr -d ' \n' < "$work/watched.json" > "$work/watched.flat"
+expect "$work/skipped.flat" '{"word":"his","revealed":\[\]}' "a skipped video revealed a letter"
+expect "$work/watched.flat" '{"word":"his","revealed":\[0\]}' "a watched video did not reveal one letter"
 echo "e2e game: ok"

@@ -77,7 +77,9 @@ MobileAdsHouseAdView& MobileAdsHouseAdView::Present(World& world, const SpriteSt
     AddImage(Child(panel, "Badge", {-300.0f, 520.0f}, {150.0f, 70.0f}), sprites, "panel", kBadgeTint);
     AddText(Child(panel, "BadgeLabel", {-300.0f, 520.0f}, {150.0f, 70.0f}), "Ad", 40, true).color = Color(0.25f, 0.15f, 0.0f);
     AddText(Child(panel, "Headline", {0.0f, 330.0f}, {760.0f, 120.0f}), Headline(content.kind), 76, true);
-    AddText(Child(panel, "Body", {0.0f, 80.0f}, {760.0f, 260.0f}), "Glimora Games\nMore word puzzles every week", 46, false);
+    // Text elements draw one line each.
+    AddText(Child(panel, "Maker", {0.0f, 130.0f}, {760.0f, 80.0f}), "Glimora Games", 52, true);
+    AddText(Child(panel, "Body", {0.0f, 50.0f}, {760.0f, 80.0f}), "More word puzzles every week", 44, false);
     AddText(Child(panel, "Unit", {0.0f, -420.0f}, {760.0f, 60.0f}), content.unitId, 28, false).color = Color(1.0f, 1.0f, 1.0f, 0.6f);
 
     SceneObject& countdown = Child(panel, "Countdown", {0.0f, -220.0f}, {760.0f, 110.0f});
