@@ -25,6 +25,7 @@ constexpr int kPointerId = 7;
 constexpr float kThinkSeconds = 0.7f;      // between two moves
 constexpr float kLegSeconds = 0.11f;       // from one letter to the next
 constexpr float kEndingSeconds = 3.5f;     // the level-complete screen plays out
+constexpr float kAdSeconds = 6.0f;         // an ad's countdown runs out
 
 using Kestrum::Word::Assembling::WAGameController;
 using Kestrum::Word::Assembling::WAWordAssembler;
@@ -53,6 +54,14 @@ const Kestrum::Word::Assembling::WAPersister* ProgressOf() {
 Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object) {
     const Platform::Rect local = object.Rect().LocalRect();
     return object.Rect().WorldMatrix().Apply({local.x + local.width / 2, local.y + local.height / 2});
+}
+
+Platform::SceneObject* FindActiveObjectBelow(Platform::SceneObject& top, const std::string& name) {
+    if (!top.ActiveSelf()) return nullptr;
+    if (top.Name() == name) return &top;
+    for (const auto& child : top.Children())
+        if (auto* found = FindActiveObjectBelow(*child, name)) return found;
+    return nullptr;
 }
 
 Platform::SceneObject* FindActiveObject(const Platform::World& world, const std::string& name) {
@@ -132,6 +141,16 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
         return;
     }
     m_idle += dt;
+
+    // An ad over the scene: watched to its end, then closed, as a patient player would.
+    for (const auto& [view, control] : {std::pair{"MobileAdsHouseAd", "Close"}, std::pair{"VideoAdsView", "Skip"}}) {
+        Platform::SceneObject* ad = FindActiveObject(world, view);
+        if (ad == nullptr) continue;
+        if (m_idle < kAdSeconds) return;
+        for (const auto& child : ad->Children())
+            if (auto* button = FindActiveObjectBelow(*child, control)) return Tap(ScreenCentreOf(*button), input);
+        return;
+    }
 
     if (world.ActiveScene().name != "Game") {
         // The menu: on to the selection, then the current puzzle's button.

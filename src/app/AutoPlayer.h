@@ -59,6 +59,8 @@ private:
 
 // The screen centre (pixels, y up) of an element.
 Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object);
+// The first active object of that name in top's subtree (top included), or nullptr.
+Platform::SceneObject* FindActiveObjectBelow(Platform::SceneObject& top, const std::string& name);
 // The first active object of that name anywhere in the world, or nullptr.
 Platform::SceneObject* FindActiveObject(const Platform::World& world, const std::string& name);
 
