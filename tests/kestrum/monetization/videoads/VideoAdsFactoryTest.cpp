@@ -99,3 +99,16 @@ TEST(VideoAdDataTest, ReadsItsSettingsAndKeepsTheFallbackForMissingKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VideoAdsFactoryTest, AnAdapterWithoutAServiceReportsItAndNeverShows) {
+    Kestrum::Monetization::VideoAdReward reward(Data(), nullptr, log);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"vantor ads : no video ad service for placement rewardedVideo"});
+    EXPECT_FALSE(reward.ShowReward(nullptr));
+    reward.OnShowComplete("rewardedVideo", Platform::VideoAdsShowCompletionState::Completed);
+    Seconds(0.5f);
+    EXPECT_FALSE(reward.IsReady());
+}
+
+}  // namespace

@@ -10,6 +10,11 @@ VideoAdAdapter::VideoAdAdapter(std::string placementId, LogLines lines, const Vi
                                std::shared_ptr<Platform::VideoAdsSdk> sdk, Platform::Log& log)
     : m_log(log), m_order(adData.m_showOrder), m_addUnit(std::move(placementId)), m_lines(std::move(lines)),
       m_sdk(std::move(sdk)) {
+    if (m_sdk == nullptr) {
+        // Without the service the adapter never becomes ready and answers every request with false.
+        m_log.Error("vantor ads : no video ad service for placement " + m_addUnit);
+        return;
+    }
     if (m_sdk->IsInitialized()) return;
     m_log.Info(m_lines.init);
     m_sdk->Initialize(adData.GameId(), false, this);
@@ -17,10 +22,11 @@ VideoAdAdapter::VideoAdAdapter(std::string placementId, LogLines lines, const Vi
 
 VideoAdAdapter::~VideoAdAdapter() {
     // This base comes first in both adapters, so it is the address the service knows them by.
-    m_sdk->ForgetListener(this);
+    if (m_sdk != nullptr) m_sdk->ForgetListener(this);
 }
 
 void VideoAdAdapter::OnFrameThread(std::function<void()> action) {
+    if (m_sdk == nullptr) return;
     m_sdk->RunOnFrameThread([alive = std::weak_ptr<int>(m_alive), action = std::move(action)] {
         if (alive.lock()) action();
     });
@@ -33,12 +39,12 @@ void VideoAdAdapter::LoadAd() {
         return;
     }
     // Not ready already; a loaded report from the service's thread may set it at any moment.
-    m_sdk->Load(m_addUnit, this);
+    if (m_sdk != nullptr) m_sdk->Load(m_addUnit, this);
 }
 
 bool VideoAdAdapter::ShowLoadedAd() {
     m_log.Info(m_lines.showRequest);
-    if (m_ready) {
+    if (m_ready && m_sdk != nullptr) {
         m_sdk->Show(m_addUnit, this);
         return true;
     }
