@@ -35,6 +35,7 @@ struct Game {
     std::unique_ptr<Platform::Storage> storage;
     Platform::SpriteStore sprites;
     std::unique_ptr<Platform::SdlRenderer> renderer;
+    Platform::RecordingAddressOpener opener;  // outlives the world
     std::unique_ptr<Platform::World> world;
     std::unique_ptr<Platform::InputSystem> input;
 
@@ -48,7 +49,7 @@ struct Game {
         world = std::make_unique<Platform::World>(log, resources, *storage);
         if (renderer) world->SetScreenSize(renderer->OutputSize());
         input = std::make_unique<Platform::InputSystem>(*world);
-        Glimora::App::RegisterScenes(*world, settings, sprites, input.get());
+        Glimora::App::RegisterScenes(*world, settings, sprites, opener, input.get());
         world->LoadScene("Menu");
         world->ProcessPendingLoad();
         world->Tick(kFrame);

@@ -52,6 +52,8 @@ Application::Application(CommandLine options) : m_options(std::move(options)) {
     m_resources.AddRoot(m_assetsDir / "text");
     m_resources.AddRoot(m_assetsDir);  // sounds and other folders of the assets
     m_storage = std::make_unique<Platform::Storage>(m_dataDir);
+    if (m_options.headless) m_addressOpener = std::make_unique<Platform::LoggingAddressOpener>(m_log);
+    else m_addressOpener = std::make_unique<Platform::SystemAddressOpener>(m_log);
     m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
     m_input = std::make_unique<Platform::InputSystem>(*m_world);
 }
@@ -191,7 +193,7 @@ int Application::Run() {
     m_sprites.LoadManifest(m_assetsDir, m_log);
     if (!OpenRenderer()) return 1;
     OpenAudio();
-    RegisterScenes(*m_world, m_settings, m_sprites, m_input.get());
+    RegisterScenes(*m_world, m_settings, m_sprites, *m_addressOpener, m_input.get());
     m_world->LoadScene(kFirstScene);
     m_world->ProcessPendingLoad();  // the engine and its systems come to life here
 

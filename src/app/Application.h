@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Storage.h"
 #include "platform/input/InputSystem.h"
+#include "platform/os/AddressOpener.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/resources/TextResources.h"
@@ -50,6 +51,8 @@ private:
     Platform::SpriteStore m_sprites;
     std::unique_ptr<Platform::SdlRenderer> m_renderer;
     std::unique_ptr<Platform::AudioDevice> m_audio;  // outlives the world, whose sources use it
+    // Store pages go to the system's browser; headless runs only log them.
+    std::unique_ptr<Platform::IAddressOpener> m_addressOpener;
     std::unique_ptr<Platform::World> m_world;
     std::unique_ptr<Platform::InputSystem> m_input;
     std::optional<ScriptPlayer> m_script;

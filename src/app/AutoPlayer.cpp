@@ -142,8 +142,10 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
     }
     m_idle += dt;
 
-    // An ad over the scene: watched to its end, then closed, as a patient player would.
-    for (const auto& [view, control] : {std::pair{"MobileAdsHouseAd", "Close"}, std::pair{"VideoAdsView", "Skip"}}) {
+    // An ad over the scene: watched to its end, then closed, as a patient player would; the rate
+    // prompt is closed without an answer, so it comes back a few scenes later.
+    for (const auto& [view, control] : {std::pair{"MobileAdsHouseAd", "Close"}, std::pair{"VideoAdsView", "Skip"},
+                                        std::pair{"RateView", "close"}}) {
         Platform::SceneObject* ad = FindActiveObject(world, view);
         if (ad == nullptr) continue;
         if (m_idle < kAdSeconds) return;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "glimora/rategame/RateGameTemplate.h"
 #include "glimora/word/core/shared/GWAudioSettings.h"
 #include "glimora/word/core/shared/GWSystem.h"
 #include "glimora/word/setup/GameSceneSetup.h"
@@ -35,15 +36,17 @@ Kestrum::Audio::AudioSystemSetup AudioSetup() {
 
 // The engine's systems, in creation order.
 std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& settings, const Platform::SpriteStore& sprites,
+                                                      Platform::IAddressOpener& opener,
                                                       const Kestrum::Word::Assembling::StagesData& content) {
     auto persisters = std::make_shared<Platform::SceneObject>("GamePersisters");
     persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
     progress.m_legacyDataDirectories = settings.GetStringList("persistence.legacy_data_directories");
+    RateGameSystem::AddRatePersister(*persisters);
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");
     audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
     return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings,
-            Glimora::Word::BuildSpriteManager(sprites, content),
+            Glimora::Word::BuildSpriteManager(sprites, content), RateGameSystem::BuildRateGameSystem(settings, opener, sprites),
             Kestrum::Monetization::BuildAdSystem({Glimora::Word::GWSystem::AdmobTestConfigFrom(settings)}),
             // After the ad system it switches on, and before the permission requests, which ask only
             // while ads are shown.
@@ -53,12 +56,12 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
 }  // namespace
 
 void RegisterScenes(Platform::World& world, const Platform::Settings& settings, const Platform::SpriteStore& sprites,
-                    Platform::InputSystem* input) {
+                    Platform::IAddressOpener& opener, Platform::InputSystem* input) {
     // The progress store reports a missing or broken content itself; the scenes then only lack
     // the stage backgrounds and the level pictures.
     auto content = std::make_shared<Kestrum::Word::Assembling::StagesData>();
     if (const auto text = world.Resources().LoadText("stagedata")) Platform::FromJson(*text, *content);
-    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites, *content);
+    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites, opener, *content);
 
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
         Glimora::Word::BuildMenuScene(w, systems, sprites);

@@ -3,8 +3,9 @@
 # first puzzle is started from the menu's selection and solved by swipes over the wheel letters,
 # with a bonus word and a wrong word on the way; the ending shows the coins, "next" saves and
 # loads the next puzzle, the selection then shows the first puzzle complete and the second
-# unlocked, a locked one ignores a tap, and a second run resumes. Screenshots of the main menu,
-# the selection, a puzzle and an ending are kept in the artefacts folder.
+# unlocked, a locked one ignores a tap, and a second run resumes; ads and the rate prompt come at
+# their scene loads. Screenshots of the main menu, the selection, a puzzle, an ending, the ads and
+# the rate prompt are kept in the artefacts folder.
 set -u
 program="$1"
 assets="$2"
@@ -124,4 +125,37 @@ tr -d ' \n' < "$work/skipped.json" > "$work/skipped.flat"
 tr -d ' \n' < "$work/watched.json" > "$work/watched.flat"
 expect "$work/skipped.flat" '{"word":"his","revealed":\[\]}' "a skipped video revealed a letter"
 expect "$work/watched.flat" '{"word":"his","revealed":\[0\]}' "a watched video did not reveal one letter"
+# The fifth scene load of a fresh install asks for a rating; "ok" opens the store page (only logged
+# headless) and the prompt never comes back.
+cat > "$work/rate.script" <<SCRIPT
+wait 1.5
+press PlayButton
+wait 1
+press SubLevel1
+wait 2
+press BackButton
+wait 7
+press Close
+wait 1
+press PlayButton
+wait 1
+press SubLevel1
+wait 2
+press BackButton
+wait 2
+dump $work/rate-shown.txt
+screenshot $artefacts/e2e-rate-prompt.png
+press ok
+wait 1
+dump $work/rate-answered.txt
+quit
+SCRIPT
+"$program" --headless --frames 5000 --assets "$assets" --data-dir "$work/rate-data" --script "$work/rate.script" \
+    >"$work/rate.out" 2>"$work/rate.err" || fail "the rate run exited $?: $(cat "$work/rate.err")"
+[ -s "$work/rate.err" ] && fail "the rate run wrote to stderr: $(cat "$work/rate.err")"
+expect "$work/rate-shown.txt" 'RateView' "the fifth scene load did not show the rate prompt"
+grep -q 'RateView' "$work/rate-answered.txt" && fail "the rate prompt stayed open after ok"
+expect "$work/rate.out" 'not opening (headless): https://' "ok did not open the store page"
+tr -d ' \n' < "$work/rate-data/ratedata.txt" > "$work/rate.flat"
+expect "$work/rate.flat" '"m_stopRateGame":true' "ok did not stop the prompt for good"
 echo "e2e game: ok"

@@ -28,4 +28,16 @@ TEST(AddressOpenerTest, ARefusedAddressIsLoggedOnceAndNotOpened) {
     }
 }
 
+TEST(AddressOpenerTest, TheHeadlessOpenerLogsWhatItWouldOpenAndRefusesTheSame) {
+    Log log;
+    MemoryLogSink sink(log);
+    LoggingAddressOpener opener(log);
+    EXPECT_TRUE(opener.Open("https://example.com/apps"));
+    ASSERT_EQ(sink.Entries().size(), 1u);
+    EXPECT_EQ(sink.Entries()[0].text, "not opening (headless): https://example.com/apps");
+    sink.Clear();
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_EQ(sink.Count(LogLevel::Error), 1u);
+}
+
 }  // namespace

@@ -43,11 +43,24 @@ bool SystemAddressOpener::IsAllowed(std::string_view address) {
     return false;
 }
 
+namespace {
+
+bool CheckAllowed(const std::string& address, Log& log) {
+    if (SystemAddressOpener::IsAllowed(address)) return true;
+    log.Error("Refused to open an address with an unknown scheme: '" + Printable(address) + "'");
+    return false;
+}
+
+}  // namespace
+
+bool LoggingAddressOpener::Open(const std::string& address) {
+    if (!CheckAllowed(address, m_log)) return false;
+    m_log.Info("not opening (headless): " + address);
+    return true;
+}
+
 bool SystemAddressOpener::Open(const std::string& address) {
-    if (!IsAllowed(address)) {
-        m_log.Error("Refused to open an address with an unknown scheme: '" + Printable(address) + "'");
-        return false;
-    }
+    if (!CheckAllowed(address, m_log)) return false;
     // Everything the child needs is prepared before the fork.
     std::string program = "xdg-open";
     std::string argument = address;

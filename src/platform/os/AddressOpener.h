@@ -31,6 +31,18 @@ private:
     Log& m_log;
 };
 
+// For runs without a desktop (headless): the same check as the system opener, then one info line
+// "not opening (headless): <address>" in place of the browser.
+class LoggingAddressOpener : public IAddressOpener {
+public:
+    explicit LoggingAddressOpener(Log& log) : m_log(log) {}
+
+    bool Open(const std::string& address) override;
+
+private:
+    Log& m_log;
+};
+
 // Keeps every address it is asked to open, for tests.
 class RecordingAddressOpener : public IAddressOpener {
 public:
