@@ -1,4 +1,5 @@
-// glimora-art-check: checks the generated sprites against their manifest.
+// glimora-art-check: checks the generated sprites against their manifest, and the pictures every
+// cross-promotion catalogue under ASSETS_DIR/promo names.
 //
 //   glimora-art-check ASSETS_DIR
 //
@@ -6,13 +7,15 @@
 #include <cstdio>
 
 #include "ArtCheck.h"
+#include "PromoArt.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: glimora-art-check ASSETS_DIR\n");
         return 2;
     }
-    const std::vector<std::string> problems = Glimora::Art::CheckSprites(argv[1]);
+    std::vector<std::string> problems = Glimora::Art::CheckSprites(argv[1]);
+    for (std::string& problem : Glimora::Art::CheckPromoPictures(argv[1])) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     return problems.empty() ? 0 : 1;
 }

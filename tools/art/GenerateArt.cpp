@@ -1,20 +1,28 @@
-// glimora-art: draws every sprite of the game and writes the manifest that names them.
+// glimora-art: draws every sprite of the game and writes the manifest that names them, or draws
+// the store art of a cross-promotion catalogue.
 //
 //   glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR
+//   glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER
 //
-// Writes ASSETS_DIR/sprites/<group>/<id>.png and ASSETS_DIR/sprites/manifest.json. The same
-// inputs give the same bytes. Problems go to standard error with exit code 1; bad usage is 2.
+// The first writes ASSETS_DIR/sprites/<group>/<id>.png and ASSETS_DIR/sprites/manifest.json; the
+// second draws the icons and thumbnails a cross-promotion catalogue names into FOLDER, under the
+// last "/" segment of each path. The same inputs give the same bytes. Problems go to standard
+// error with exit code 1; bad usage is 2.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ArtBook.h"
+#include "PromoArt.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR\n");
+    std::fprintf(stderr,
+                 "usage: glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR\n"
+                 "       glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER\n");
     return 2;
 }
 
@@ -23,15 +31,38 @@ int Fail(const std::string& why) {
     return 1;
 }
 
+// Every problem on a line of its own; the exit code.
+int Report(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "glimora-art: %s\n", problem.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+int DrawPromo(const std::string& catalogueFile, const std::string& fontsDir, const std::string& outDir) {
+    std::ifstream in(catalogueFile, std::ios::binary);
+    if (!in) return Fail("cannot read " + catalogueFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> problems;
+    const std::vector<std::string> names = Glimora::Art::CatalogueImages(text.str(), problems);
+    for (std::string& problem : problems) problem = catalogueFile + ": " + problem;
+    if (!problems.empty()) return Report(problems);
+    std::string error;
+    const auto fonts = Glimora::Art::FontSet::Load(fontsDir, &error);
+    if (!fonts) return Fail(error);
+    return Report(Glimora::Art::DrawPromoPictures(names, *fonts, outDir));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentFile, fontsDir, outDir;
+    std::string contentFile, promoFile, fontsDir, outDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
         if (option == "--content")
             contentFile = argv[++i];
+        else if (option == "--promo")
+            promoFile = argv[++i];
         else if (option == "--fonts")
             fontsDir = argv[++i];
         else if (option == "--out")
@@ -39,7 +70,8 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (contentFile.empty() || fontsDir.empty() || outDir.empty()) return Usage();
+    if (contentFile.empty() == promoFile.empty() || fontsDir.empty() || outDir.empty()) return Usage();
+    if (!promoFile.empty()) return DrawPromo(promoFile, fontsDir, outDir);
 
     std::ifstream in(contentFile);
     if (!in) return Fail("cannot read " + contentFile);
