@@ -1,7 +1,9 @@
 #include "app/SceneSetup.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "corvanta/cross_promo/view/CrossPromoTemplate.h"
 #include "glimora/rategame/RateGameTemplate.h"
 #include "glimora/word/core/shared/GWAudioSettings.h"
 #include "glimora/word/core/shared/GWSystem.h"
@@ -14,6 +16,7 @@
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
+#include "platform/files/Storage.h"
 #include "platform/resources/TextResources.h"
 #include "platform/serialization/JsonRecord.h"
 
@@ -37,7 +40,8 @@ Kestrum::Audio::AudioSystemSetup AudioSetup() {
 // The engine's systems, in creation order.
 std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& settings, const Platform::SpriteStore& sprites,
                                                       Platform::IAddressOpener& opener,
-                                                      const Kestrum::Word::Assembling::StagesData& content) {
+                                                      const Kestrum::Word::Assembling::StagesData& content,
+                                                      const std::filesystem::path& dataDirectory) {
     auto persisters = std::make_shared<Platform::SceneObject>("GamePersisters");
     persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
@@ -46,7 +50,11 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");
     audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
     return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings,
-            Glimora::Word::BuildSpriteManager(sprites, content), RateGameSystem::BuildRateGameSystem(settings, opener, sprites),
+            Glimora::Word::BuildSpriteManager(sprites, content),
+            // Before the rate prompt, so that a prompt shown on the same scene load lies over the popup.
+            Corvanta::CrossPromo::BuildCrossPromoSystem(
+                Corvanta::CrossPromo::CrossPromoSettings::FromSettings(settings, dataDirectory), opener, sprites),
+            RateGameSystem::BuildRateGameSystem(settings, opener, sprites),
             Kestrum::Monetization::BuildAdSystem({Glimora::Word::GWSystem::AdmobTestConfigFrom(settings)}),
             // After the ad system it switches on, and before the permission requests, which ask only
             // while ads are shown.
@@ -61,7 +69,7 @@ void RegisterScenes(Platform::World& world, const Platform::Settings& settings, 
     // the stage backgrounds and the level pictures.
     auto content = std::make_shared<Kestrum::Word::Assembling::StagesData>();
     if (const auto text = world.Resources().LoadText("stagedata")) Platform::FromJson(*text, *content);
-    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites, opener, *content);
+    const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites, opener, *content, world.GetStorage().DataDirectory());
 
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
         Glimora::Word::BuildMenuScene(w, systems, sprites);

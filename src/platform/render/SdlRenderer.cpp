@@ -101,6 +101,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : m_textures) SDL_DestroyTexture(texture);
     for (auto& [id, texture] : m_greyTextures) SDL_DestroyTexture(texture);
     for (auto& [key, entry] : m_sizedTextures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_runtimeTextures)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -132,6 +134,15 @@ void SdlRenderer::DrawFrame(const World& world) {
         if (it->second.lastFrame + kTextKeepFrames < m_frame) {
             SDL_DestroyTexture(it->second.texture);
             it = m_sizedTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Pictures nobody holds any more cannot be drawn again.
+    for (auto it = m_runtimeTextures.begin(); it != m_runtimeTextures.end();) {
+        if (it->second.image.expired()) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = m_runtimeTextures.erase(it);
         } else {
             ++it;
         }
@@ -184,6 +195,23 @@ SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
     return texture;
 }
 
+SDL_Texture* SdlRenderer::RuntimeTextureFor(const TextureHandle& image) {
+    const auto it = m_runtimeTextures.find(image.get());
+    if (it != m_runtimeTextures.end()) {
+        // A live holder at this address is this very picture; an expired one was another picture.
+        if (!it->second.image.expired()) return it->second.texture;
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        m_runtimeTextures.erase(it);
+    }
+    SDL_Texture* texture = nullptr;
+    if (image->width > 0 && image->height > 0 &&
+        image->rgba.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
+        texture = UploadPixels(m_renderer, image->width, image->height, image->rgba.data());
+    // A picture the backend refuses (too large, say) is remembered too, so it is not tried every frame.
+    m_runtimeTextures[image.get()] = {image, texture};
+    return texture;
+}
+
 SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int width, int height) {
     const ImageData* image = m_sprites.Image(textureId);
     if (image == nullptr || (image->width == width && image->height == height) || width > 4096 || height > 4096)
@@ -208,7 +236,7 @@ SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int wid
 }
 
 void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& r, Color tint,
-                                    int sizedTextureId, bool greyscale) {
+                                    int sizedTextureId, bool greyscale, const SDL_Rect* source) {
     if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
     const Affine2D world = object.Rect().WorldMatrix();
     const float sx = std::hypot(world.a, world.b);
@@ -227,7 +255,7 @@ void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& obj
         SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
         SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
         const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        SDL_RenderCopyF(m_renderer, texture, source, &dst);
         return;
     }
     SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
@@ -240,7 +268,7 @@ void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& obj
     const SDL_FRect dst{centre.x - w / 2.0f, m_outputHeight - centre.y - h / 2.0f, w, h};
     const double angle = -std::atan2(static_cast<double>(world.b), static_cast<double>(world.a)) * 180.0 / M_PI;
     const bool mirrored = world.a * world.d - world.b * world.c < 0.0f;
-    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(m_renderer, texture, source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawImage(const SceneObject& object, float alpha) {
@@ -303,7 +331,26 @@ void SdlRenderer::DrawRawImage(const SceneObject& object, float alpha) {
     const auto* raw = object.GetComponent<RawImage>();
     Color tint = raw->color;
     tint.a *= alpha;
-    if (tint.a <= 0.0f || raw->textureId < 0) return;
+    if (tint.a <= 0.0f) return;
+    if (raw->texture) {
+        const Rect rect = object.Rect().LocalRect();
+        const int width = raw->texture->width, height = raw->texture->height;
+        if (!raw->cropToFill || width <= 0 || height <= 0 || rect.width <= 0.0f || rect.height <= 0.0f) {
+            DrawTextureInRect(RuntimeTextureFor(raw->texture), object, rect, tint);
+            return;
+        }
+        // The part of the picture with the rectangle's shape, centred.
+        SDL_Rect source{0, 0, width, height};
+        if (static_cast<float>(width) * rect.height > static_cast<float>(height) * rect.width)
+            source.w = std::max(1, static_cast<int>(std::lround(height * rect.width / rect.height)));
+        else
+            source.h = std::max(1, static_cast<int>(std::lround(width * rect.height / rect.width)));
+        source.x = (width - source.w) / 2;
+        source.y = (height - source.h) / 2;
+        DrawTextureInRect(RuntimeTextureFor(raw->texture), object, rect, tint, kNoSizedTexture, false, &source);
+        return;
+    }
+    if (raw->textureId < 0) return;
     DrawTextureInRect(TextureFor(raw->textureId, false), object, object.Rect().LocalRect(), tint, raw->textureId, false);
 }
 

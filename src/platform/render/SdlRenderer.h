@@ -12,7 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteStore.h"
+#include "platform/render/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,6 +52,8 @@ public:
     // Which SDL renderer drew: "software", "opengl", ...
     std::string RendererName() const;
     std::size_t CachedTextCount() const { return m_textCache.size(); }
+    // Pictures made at run time that are uploaded now; each goes once no element holds it.
+    std::size_t UploadedRuntimeTextureCount() const { return m_runtimeTextures.size(); }
 
 private:
     SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log);
@@ -62,11 +66,15 @@ private:
     void DrawRawImage(const SceneObject& object, float alpha);
     void DrawText(const SceneObject& object, float alpha);
     void DrawMesh(const SceneObject& object, float alpha);
-    // Draws the texture stretched over the object's rectangle, rotated and scaled with it.
+    // Draws the texture (or the source part of it) stretched over the object's rectangle, rotated
+    // and scaled with it.
     void DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& localRect, Color tint,
-                           int sizedTextureId = kNoSizedTexture, bool greyscale = false);
+                           int sizedTextureId = kNoSizedTexture, bool greyscale = false,
+                           const SDL_Rect* source = nullptr);
     static constexpr int kNoSizedTexture = -1000;
     SDL_Texture* TextureFor(int textureId, bool greyscale);
+    // Uploaded at its first draw; nullptr when the backend cannot hold it.
+    SDL_Texture* RuntimeTextureFor(const TextureHandle& image);
     // The image resized once to the size it is drawn at, so the software path blits it 1:1.
     SDL_Texture* SizedTextureFor(int textureId, bool greyscale, int width, int height);
     TTF_Font* FontFor(int pixelSize, bool bold);
@@ -87,6 +95,13 @@ private:
         std::uint64_t lastFrame;
     };
     std::unordered_map<std::uint64_t, SizedEntry> m_sizedTextures;  // by texture id, greyscale, size
+    // By the pixels' address; the weak holder tells a released picture from a new one at the
+    // same address.
+    struct RuntimeEntry {
+        std::weak_ptr<const ImageData> image;
+        SDL_Texture* texture;
+    };
+    std::unordered_map<const ImageData*, RuntimeEntry> m_runtimeTextures;
 
     // Rendered strings, kept while they are drawn; re-rendered only when something changes.
     struct TextKey {

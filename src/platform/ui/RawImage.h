@@ -2,15 +2,22 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
 class RawImage : public ComponentOf<RawImage> {
 public:
-    int textureId = -1;  // an image of the sprite store, -1 for none
+    int textureId = -1;     // an image of the sprite store, -1 for none
+    TextureHandle texture;  // a picture made at run time; drawn instead of textureId when set
     Color color = Color::White();
     bool raycastTarget = true;
+    // Scaled to cover the whole rectangle with its shape kept, the overflow cut off evenly on both
+    // sides; otherwise the picture is stretched to the rectangle.
+    bool cropToFill = false;
+
+    bool HasPicture() const { return texture != nullptr || textureId >= 0; }
 };
 
 }  // namespace Platform

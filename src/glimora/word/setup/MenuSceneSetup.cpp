@@ -128,6 +128,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, const Platform::SpriteStore& sprites
     pulse.m_scaleData = {Tween::ScaleData(Vector2(1.6f, 1.6f), Timing(0.8f, Tween::Easing::InOutQuad))};
     controller.m_tweenObjects.push_back(&play);
     auto& navigator = AddNavigator(play, Constants::ScreenMenuSelectMode);
+    navigator.m_isShowCrossPromoIcon = false;  // the selection has no room for the icons
     return {view, *screen, navigator, controller};
 }
 
@@ -152,6 +153,7 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
     auto& selection = BuildSelectMode(selectView, sprites);
     SceneObject& back = AddSprite(selectView, "BackButton", Art(sprites, "btn_back"), {-440, 840}, 0.8f);
     auto& backNavigator = AddNavigator(back, Constants::ScreenMenuMain);
+    backNavigator.m_isShowCrossPromoIcon = true;  // back on the main menu, the icons show again
 
     auto& screens = world.CreateObject("ScreenManager").AddComponent<Kestrum::UI::CScreenManager>();
     screens.m_viewComponents = {&main.screen, selectScreen, &main.play, &backNavigator};

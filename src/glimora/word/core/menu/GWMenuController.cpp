@@ -26,6 +26,8 @@ void GWMenuController::InitSceneController(Kestrum::Core::ISceneStarter& sceneSt
     if (m_persister == nullptr) world.GetLog().Error("the menu finds no progress store");
     if (m_sfxManager) m_sfxManager->SetVolume(m_persister == nullptr || m_persister->IsSfxOn() ? 1.0f : 0.0f);
     m_screenManager = sceneStarter.GetController<Kestrum::UI::CScreenManager>();
+    if (Kestrum::Core::KesEngine* engine = sceneStarter.Engine())
+        m_crossPromo = engine->GetSystem<Corvanta::CrossPromo::CVCrossPromo>();
 
     for (Platform::SceneObject* object : m_subControllers) {
         auto* controller = object ? object->GetComponent<IMenuSubController>() : nullptr;
@@ -50,6 +52,13 @@ void GWMenuController::StartSceneController(Kestrum::Core::ISceneStarter& /*scen
 
 void GWMenuController::UpdateSceneController(float dt) {
     for (IMenuSubController* controller : m_controllers) controller->UpdateSubMenu(dt);
+    // Once per menu scene, as soon as the catalogue is in: the icons appear if the main menu shows.
+    if (m_crossPromoChecked || m_crossPromo == nullptr || !m_crossPromo->IsDownloaded()) return;
+    m_crossPromoChecked = true;
+    if (m_mainMenu != nullptr && m_mainMenu->ActiveSelf()) {
+        Corvanta::CrossPromo::CVCrossPromo* crossPromo = m_crossPromo;
+        crossPromo->TryShow([crossPromo] { crossPromo->SetVisibleIconGroup(true); });
+    }
 }
 
 void GWMenuController::ToGame(int stageIdx, int levelIdx, int subLevelIdx) {

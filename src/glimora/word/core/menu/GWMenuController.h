@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "corvanta/cross_promo/view/CVCrossPromo.h"
 #include "glimora/word/core/menu/IMenuCoreController.h"
 #include "glimora/word/core/menu/IMenuSubController.h"
 #include "glimora/word/core/menu/MenuData.h"
@@ -51,6 +52,7 @@ public:
 
     Kestrum::Generic::CMessenger* Messenger() const { return m_messenger.get(); }
     const std::vector<IMenuSubController*>& Controllers() const { return m_controllers; }
+    Corvanta::CrossPromo::CVCrossPromo* CrossPromo() const { return m_crossPromo; }
 
     // Scene data.
     std::vector<Platform::SceneObject*> m_subControllers;  // each carries one sub-controller
@@ -63,6 +65,9 @@ private:
     std::unique_ptr<Kestrum::Generic::CMessenger> m_messenger;
     Kestrum::Audio::SfxManager* m_sfxManager = nullptr;
     Kestrum::UI::CScreenManager* m_screenManager = nullptr;
+    Corvanta::CrossPromo::CVCrossPromo* m_crossPromo = nullptr;
+    // Whether this menu scene has already shown the icons once the catalogue was in.
+    bool m_crossPromoChecked = false;
 };
 
 }  // namespace Glimora::Word
