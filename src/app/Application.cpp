@@ -114,7 +114,17 @@ bool Application::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:  // the phone ends the app: the end of Run saves what matters
                 return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                m_input->CancelPointers();
+                m_world->NotifyPause(true);
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                m_world->NotifyPause(false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 // A scripted run plays its own pointer: the real one would mix in.
                 if (m_script) break;
@@ -154,6 +164,13 @@ bool Application::PumpEvents() {
                     m_world->NotifyFocus(false);
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     m_world->NotifyFocus(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    m_input->CancelPointers();
+                    m_world->NotifyPause(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    m_world->NotifyPause(false);
                 }
                 break;
             default:
@@ -213,6 +230,9 @@ int Application::Run() {
         if (!m_options.headless) m_renderer->DrawFrame(*m_world);
         ++frames;
     }
+    // However the loop ended (frame limit, quit, a termination signal, the window closed), the
+    // world hears it once here, on the frame thread, while every object is still whole.
+    m_world->NotifyQuit();
     int exitCode = m_world->ExitCode();
     if (m_options.screenshotFile) {
         if (m_options.headless) m_renderer->DrawFrame(*m_world);

@@ -132,6 +132,9 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
         {"wait", Op::Wait, false, "one number of SECONDS (zero or more)"},
         {"screenshot", Op::Screenshot, false, "one file name"},
         {"dump", Op::Dump, false, "one file name"},
+        {"focus", Op::Focus, false, "on or off"},
+        {"pause", Op::Pause, false, "nothing after it"},
+        {"resume", Op::Resume, false, "nothing after it"},
         {"quit", Op::Quit, false, "nothing after it"},
     };
 
@@ -200,6 +203,12 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
                 valid = args.size() == 1;
                 if (valid) command.word = std::string(args[0]);
                 break;
+            case Op::Focus:
+                valid = args.size() == 1 && (args[0] == "on" || args[0] == "off");
+                command.flag = valid && args[0] == "on";
+                break;
+            case Op::Pause:
+            case Op::Resume:
             case Op::Quit:
                 valid = args.empty();
                 break;
@@ -298,6 +307,18 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
             if (!out) world.GetLog().Error(Where(command) + "cannot write the state dump " + command.word);
             return true;
         }
+        case Op::Focus:
+            // As the window's focus events do: a press in progress is let go.
+            if (!command.flag) input.CancelPointers();
+            world.NotifyFocus(command.flag);
+            return true;
+        case Op::Pause:
+            input.CancelPointers();
+            world.NotifyPause(true);
+            return true;
+        case Op::Resume:
+            world.NotifyPause(false);
+            return true;
         case Op::Quit:
             m_quitReached = true;
             world.RequestQuit(0);

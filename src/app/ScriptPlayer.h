@@ -1,5 +1,7 @@
 // Plays an input script (taps, drags, keys, waits, screenshots, state dumps) into a running world,
-// counting frame time so that a scripted run repeats itself.
+// counting frame time so that a scripted run repeats itself. Besides the input, a script can play
+// what the system tells the app: "focus off" / "focus on" (the window or the phone's foreground
+// lost or gained), "pause" / "resume" (sent to the background or minimised, and back).
 #pragma once
 
 #include <cstddef>
@@ -44,7 +46,7 @@ public:
     static std::string StateDump(const Platform::World& world, const Platform::InputSystem& input);
 
 private:
-    enum class Op { Tap, Press, Drag, Swipe, Spell, Key, Wait, Screenshot, Dump, Quit };
+    enum class Op { Tap, Press, Drag, Swipe, Spell, Key, Wait, Screenshot, Dump, Focus, Pause, Resume, Quit };
     struct Command {
         Op op = Op::Quit;
         int line = 0;
@@ -54,6 +56,7 @@ private:
         std::vector<Platform::Vector2> points;  // a swipe's corners
         double seconds = 0.0;
         std::string word;  // key name, file name, object name or the word to spell
+        bool flag = false;  // focus: on
     };
 
     ScriptPlayer(std::string fileName, std::vector<Command> commands)

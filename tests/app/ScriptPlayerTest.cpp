@@ -166,10 +166,13 @@ TEST(ScriptParseTest, RejectsABadLineWithItsPlaceAndWhatWasExpected) {
         {"screenshot", "play.txt:1: screenshot expects one file name, got \"screenshot\""},
         {"dump my state.txt", "play.txt:1: dump expects one file name, got \"dump my state.txt\""},
         {"quit now", "play.txt:1: quit expects nothing after it, got \"quit now\""},
+        {"focus", "play.txt:1: focus expects on or off, got \"focus\""},
+        {"focus lost", "play.txt:1: focus expects on or off, got \"focus lost\""},
+        {"pause 2", "play.txt:1: pause expects nothing after it, got \"pause 2\""},
         {"jump 1 2", "play.txt:1: unknown command \"jump\", expected one of tap, tap-px, drag, drag-px, press, "
-                     "swipe, spell, key, wait, screenshot, dump, quit"},
+                     "swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
         {"Tap 1 2", "play.txt:1: unknown command \"Tap\", expected one of tap, tap-px, drag, drag-px, press, "
-                    "swipe, spell, key, wait, screenshot, dump, quit"},
+                    "swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
     };
     for (const auto& c : cases) {
         const auto parsed = ScriptPlayer::Parse(c.text, "play.txt");
@@ -195,6 +198,15 @@ TEST_F(ScriptPlayerTest, LoadsAFileAndNamesItInErrors) {
     const auto missing = ScriptPlayer::Load(dataDir.path / "none.txt");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(missing));
     EXPECT_EQ(std::get<ScriptError>(missing).message, (dataDir.path / "none.txt").string() + ": cannot read the script file");
+}
+
+TEST_F(ScriptPlayerTest, PlaysTheFocusAndPauseOfTheAppToTheWorld) {
+    std::vector<std::string> heard;
+    world->AddFocusListener([&heard](bool focus) { heard.push_back(focus ? "focus" : "no focus"); });
+    world->AddPauseListener([&heard](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    auto script = Parsed("focus off\npause\nwait 0.2\nresume\nfocus on\n");
+    EXPECT_EQ(Play(script, 0.1f), 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"no focus", "paused", "resumed", "focus"}));
 }
 
 TEST_F(ScriptPlayerTest, TapsInCanvasUnitsLandOnScreenPixels) {

@@ -1,6 +1,10 @@
 // Files of the data directory: atomic replacement, reads, deletes and moving damaged files aside.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "platform/files/Files.h"
@@ -33,6 +37,23 @@ TEST_F(FilesTest, WriteReplacesTheWholeFileAndLeavesNothingElse) {
     ASSERT_TRUE(Files::WriteBytes(Path("nested/deeper/image.bin"), {0, 255, 7}));
     EXPECT_EQ(Files::ReadBytes(Path("nested/deeper/image.bin")), (std::vector<std::uint8_t>{0, 255, 7}));
     EXPECT_EQ(Files::ReadText(Path("empty.txt")), std::nullopt);
+}
+
+TEST_F(FilesTest, AWriteClearsTheTemporariesOfKilledWritersOnly) {
+    // A reaped child's process id belongs to nobody (until the system hands it out again).
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = "save.txt.tmp-" + std::to_string(child) + "-42";
+    const std::string live = "save.txt.tmp-" + std::to_string(getppid()) + "-42";
+    const std::string other = "other.txt.tmp-" + std::to_string(child) + "-42";
+    for (const std::string& name : {dead, live, other}) ASSERT_TRUE(Files::WriteText(Path(name), "half"));
+
+    ASSERT_TRUE(Files::WriteText(Path("save.txt"), "whole"));
+    std::vector<std::string> expected{live, other, "save.txt"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
 }
 
 TEST_F(FilesTest, ADirectoryIsNoFile) {

@@ -1,5 +1,7 @@
 // The system that owns the persisters: it loads every saved record while the engine is created,
-// before any system starts, and saves or resets them all on request.
+// before any system starts, and saves or resets them all on request. It also saves them all when
+// the app loses the focus, is paused and when it ends: a phone may end a background app without
+// warning, and what changed since the last save (coins, revealed letters, bonus words) would be lost.
 #pragma once
 
 #include <memory>
@@ -33,12 +35,21 @@ public:
     void SaveAll();
     void ResetPersisters();
 
+    void OnDestroy() override;
+
     const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
     IDataSerializer& Serializer() { return *m_serializer; }
 
 private:
+    void ListenToTheApp();
+    void StopListening();
+
     std::unique_ptr<IDataSerializer> m_serializer;
     std::vector<IPersister<>*> m_persisters;
+    // The world's focus, pause and quit listeners of this system; 0 when not registered.
+    int m_focusToken = 0;
+    int m_pauseToken = 0;
+    int m_quitToken = 0;
 };
 
 }  // namespace Kestrum::Serialization

@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +75,26 @@ bool FlushDirectory(const fs::path& directory) {
     return ok;
 }
 
+// A writer killed between creating its temporary file and the rename leaves the file behind.
+// Those of processes that are gone are removed; a live writer's file is never touched.
+void RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    fs::directory_iterator entries(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
+    if (ec) return;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash > 9) continue;
+        if (rest.find_first_not_of("0123456789") != dash) continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
 bool WriteAtomically(const fs::path& path, const char* data, std::size_t size, std::string* error) {
     const fs::path directory = path.parent_path();
     std::error_code ec;
@@ -106,6 +127,7 @@ bool WriteAtomically(const fs::path& path, const char* data, std::size_t size, s
     }
     // Without this the rename itself may not survive a power cut.
     FlushDirectory(directory);
+    RemoveStaleTemporaries(path);
     return true;
 }
 

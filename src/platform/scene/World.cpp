@@ -23,6 +23,9 @@ World::World(Log& log, TextResources& resources, Storage& storage)
       m_audio(m_simulatedAudio.get()) {}
 
 World::~World() {
+    // Whoever ends the program without the quit notification still gets its listeners' work done
+    // while every object is whole.
+    NotifyQuit();
     // Tear down in hierarchy order with the usual destroy hooks, persistent objects included.
     while (!m_roots.empty()) DeleteObject(*m_roots.back());
 }
@@ -85,6 +88,52 @@ void World::NotifyFocus(bool hasFocus) {
             listener(hasFocus);
         } catch (const std::exception& e) {
             m_log.Error(std::string("Exception in a focus listener: ") + e.what());
+        }
+    }
+}
+
+int World::AddPauseListener(PauseListener listener) {
+    const int token = m_nextListenerToken++;
+    m_pauseListeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void World::RemovePauseListener(int token) {
+    std::erase_if(m_pauseListeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void World::NotifyPause(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    const auto listeners = m_pauseListeners;
+    for (const auto& [token, listener] : listeners) {
+        try {
+            listener(paused);
+        } catch (const std::exception& e) {
+            m_log.Error(std::string("Exception in a pause listener: ") + e.what());
+        }
+    }
+}
+
+int World::AddQuitListener(QuitListener listener) {
+    const int token = m_nextListenerToken++;
+    m_quitListeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void World::RemoveQuitListener(int token) {
+    std::erase_if(m_quitListeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void World::NotifyQuit() {
+    if (m_quitNotified) return;
+    m_quitNotified = true;
+    const auto listeners = m_quitListeners;
+    for (const auto& [token, listener] : listeners) {
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            m_log.Error(std::string("Exception in a quit listener: ") + e.what());
         }
     }
 }

@@ -96,6 +96,21 @@ public:
     void RemoveFocusListener(int token);
     void NotifyFocus(bool hasFocus);
     bool HasFocus() const { return m_hasFocus; }
+    // The app going to the background or minimised (true) and coming back (false). A phone may end
+    // a paused app without another word, so this is the last safe moment to keep what matters.
+    using PauseListener = std::function<void(bool paused)>;
+    int AddPauseListener(PauseListener listener);
+    void RemovePauseListener(int token);
+    // Repeats of the current state are ignored, so each pause reaches the listeners once.
+    void NotifyPause(bool paused);
+    bool IsPaused() const { return m_paused; }
+    // The program is ending: told once, before any object is destroyed. The world tells it itself
+    // when it is destroyed without having told it.
+    using QuitListener = std::function<void()>;
+    int AddQuitListener(QuitListener listener);
+    void RemoveQuitListener(int token);
+    void NotifyQuit();
+    bool QuitNotified() const { return m_quitNotified; }
 
     // The drawing area in pixels; canvases scale themselves to it.
     Vector2 ScreenSize() const { return m_screenSize; }
@@ -161,6 +176,10 @@ private:
     Vector2 m_screenSize{1080.0f, 1920.0f};
     std::vector<std::pair<int, FocusListener>> m_focusListeners;
     bool m_hasFocus = true;
+    std::vector<std::pair<int, PauseListener>> m_pauseListeners;
+    bool m_paused = false;
+    std::vector<std::pair<int, QuitListener>> m_quitListeners;
+    bool m_quitNotified = false;
     int m_exitCode = 0;
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;

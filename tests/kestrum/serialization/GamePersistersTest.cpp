@@ -1,6 +1,8 @@
 // The persisters' system and the JSON serializer behind it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kestrum/serialization/GamePersisters.h"
 #include "platform/files/Files.h"
 #include "support/WorldFixture.h"
@@ -59,6 +61,62 @@ TEST_F(GamePersistersTest, FindsPersistersBelowItInHierarchyOrderAndInitialisesA
     system.SaveAll();
     system.ResetPersisters();
     EXPECT_EQ(*journal, (Journal{"progress.Save", "rate.Save", "progress.Reset", "rate.Reset"}));
+}
+
+TEST_F(GamePersistersTest, SavesAllOnceWhenTheAppLosesTheFocusIsPausedOrEnds) {
+    Platform::SceneObject& root = world->CreateObject("GamePersisters");
+    auto& system = root.AddComponent<GamePersisters>();
+    root.CreateChild("Progress").AddComponent<JournalPersister>("progress", journal);
+    root.CreateChild("Rate").AddComponent<JournalPersister>("rate", journal);
+    system.InitSystem();
+    const Journal both{"progress.Save", "rate.Save"};
+    const struct {
+        const char* what;
+        std::function<void()> event;
+        Journal saves;
+    } cases[] = {
+        {"frames", [this] { Frames(5); }, {}},
+        {"focus lost", [this] { world->NotifyFocus(false); }, both},
+        {"focus lost again", [this] { world->NotifyFocus(false); }, {}},
+        {"focus gained", [this] { world->NotifyFocus(true); }, {}},
+        {"paused", [this] { world->NotifyPause(true); }, both},
+        {"paused again, frames while paused", [this] { world->NotifyPause(true), Frames(5); }, {}},
+        {"resumed", [this] { world->NotifyPause(false); }, {}},
+        {"paused once more", [this] { world->NotifyPause(true); }, both},
+        {"quit", [this] { world->NotifyQuit(); }, both},
+        {"quit again, and the world's end", [this] { world->NotifyQuit(), world.reset(); }, {}},
+    };
+    journal->clear();
+    for (const auto& c : cases) {
+        c.event();
+        EXPECT_EQ(*journal, c.saves) << c.what;
+        journal->clear();
+    }
+}
+
+TEST_F(GamePersistersTest, AWorldEndingWithoutTheQuitNotificationStillSaves) {
+    Platform::SceneObject& root = world->CreateObject("GamePersisters");
+    auto& system = root.AddComponent<GamePersisters>();
+    root.AddComponent<JournalPersister>("progress", journal);
+    system.InitSystem();
+    system.InitSystem();  // initialised again: still one save per event
+    journal->clear();
+    world.reset();
+    EXPECT_EQ(*journal, Journal{"progress.Save"});
+}
+
+TEST_F(GamePersistersTest, ADestroyedSystemNoLongerListens) {
+    Platform::SceneObject& root = world->CreateObject("GamePersisters");
+    root.AddComponent<GamePersisters>();
+    root.CreateChild("Progress").AddComponent<JournalPersister>("progress", journal);
+    root.GetComponent<GamePersisters>()->InitSystem();
+    world->Destroy(root);
+    Frames(1);
+    journal->clear();
+    world->NotifyFocus(false);
+    world->NotifyPause(true);
+    world.reset();
+    EXPECT_TRUE(journal->empty());
 }
 
 TEST_F(GamePersistersTest, SerializerSavesLoadsAndDeletes) {

@@ -230,6 +230,44 @@ TEST_F(GameControllerTest, AReplayPaysOneCoin) {
     EXPECT_EQ(journal->back(), "Ending star 0/2 replay coins 5>6");
 }
 
+TEST_F(GameControllerTest, LeavingTheAppSavesTheBoardTheCoinsAndTheBonusWordsAsPlayed) {
+    WAGameController& game = Play(0, 0, 0, 150);
+    ASSERT_TRUE(game.UseHint(false));
+    game.AssembleWord("tar");
+    game.AssembleWord("rat");
+    world->NotifyPause(true);
+    EXPECT_NE(SavedText().find(R"("Coins":50,)"), std::string::npos) << SavedText();
+    EXPECT_NE(SavedText().find(R"("Words":[{"Word":"art","Revealed":[0]},{"Word":"rat","Revealed":[0,1,2]}])"),
+              std::string::npos);
+    EXPECT_NE(SavedText().find(R"("ExtraWords":{"Words":["tar"],"Redeemed":[]})"), std::string::npos);
+    game.ToggleSfx();
+    world->NotifyFocus(false);
+    EXPECT_NE(SavedText().find(R"("IsSfxOn":false)"), std::string::npos);
+}
+
+TEST_F(GameControllerTest, AnEndingCutShortByTheAppEndingRunsAgainAtTheNextStart) {
+    WAGameController& game = Play(0, 0, 0, 5);
+    world->FindComponent<JournalObject>()->busyFrames = 100;
+    game.AssembleWord("tar");
+    game.AssembleWord("art");
+    game.AssembleWord("rat");
+    ASSERT_EQ(Progress().Coins(), 6);
+    world.reset();  // ends in the middle of the ending: saved with every word shown, not yet closed
+
+    world = std::make_unique<Platform::World>(log, resources, storage);
+    SetUp();
+    ASSERT_EQ(Progress().Coins(), 6);
+    ASSERT_FALSE(Progress().Stages()[0].Levels[0].SubLevels[0].HasComplete);
+    WAGameController& again = Play(0, 0, 0, Progress().Coins());
+    EXPECT_FALSE(again.IsPlayable()) << "nothing is left to find";
+    Frames(2);
+    EXPECT_TRUE(again.IsGameEnd());
+    EXPECT_TRUE(Shown("ending"));
+    EXPECT_EQ(Progress().Coins(), 16) << "ten for the puzzle; the bonus word is not paid twice";
+    EXPECT_TRUE(Progress().Stages()[0].Levels[0].SubLevels[0].HasComplete);
+    EXPECT_TRUE(Progress().Stages()[0].Levels[0].SubLevels[1].HasUnlocked);
+}
+
 TEST_F(GameControllerTest, PaidHintsCostAHundredCoinsAndRevealTheFirstHiddenLetter) {
     Progress().Stages()[0].Levels[0].SubLevels[0].Words[0].Revealed = {0, 2};
     WAGameController& game = Play(0, 0, 0, 99);

@@ -93,6 +93,11 @@ void WAGameController::StartSceneController(Core::ISceneStarter& /*sceneStarter*
     for (IGameObject* object : m_gameObjects) object->OnStartGame(gameData);
     for (const WordData& word : m_subLevelData->Words) BroadcastGameEvent(RevealedWordEv(word));
     m_isPlayable = true;
+    // Progress is also saved when the app is paused or ends, which may happen while the ending
+    // plays: every word is shown then but the puzzle is not closed yet. Such a puzzle has nothing
+    // left to find, so its ending runs again; extra words already paid are not paid twice.
+    const auto& saved = m_subLevelData->Words;
+    if (std::all_of(saved.begin(), saved.end(), [](const WordData& word) { return word.HasComplete(); })) SetPreEndGame();
 }
 
 void WAGameController::UpdateSceneController(float dt) {
