@@ -235,6 +235,42 @@ TEST_F(WAPersisterTest, StrayRevealedPositionsAreDropped) {
     EXPECT_EQ(p.Stages()[0].Levels[0].SubLevels[0].Words[0].Revealed, (std::vector<int>{0, 2}));
 }
 
+// Found by fuzzing the save file: solving the last puzzle of a level wrote past the end of a
+// saved tree that lacks the next level's sub-levels, or the next stage's levels.
+TEST_F(WAPersisterTest, UnlockingAPuzzleTheSaveLacksUnlocksNothing) {
+    const struct {
+        const char* what;
+        std::string save;
+    } cases[] = {
+        {"a level without sub-levels",
+         R"({"CurSubLevel":1,"Stages":[{"StaticData":{"Identity":{"Id":"new_york","Name":"New York"}},"Levels":[)"
+         R"({"Identity":{"Id":"one","Name":"One"},"SubLevels":[{"Words":[{"Word":"art"},{"Word":"rat"}]},)"
+         R"({"Words":[{"Word":"top"},{"Word":"pot"}]}]},{"Identity":{"Id":"two","Name":"Two"}}]}]})"},
+        {"a stage without levels",
+         R"({"CurLevel":1,"CurSubLevel":0,"Stages":[{"StaticData":{"Identity":{"Id":"new_york","Name":"New York"}},"Levels":[)"
+         R"({"Identity":{"Id":"one","Name":"One"},"SubLevels":[{"Words":[{"Word":"art"},{"Word":"rat"}]},)"
+         R"({"Words":[{"Word":"top"},{"Word":"pot"}]}]},{"Identity":{"Id":"two","Name":"Two"},"SubLevels":[)"
+         R"({"Words":[{"Word":"tea"}]}]}]},{"StaticData":{"Identity":{"Id":"hawaii","Name":"Hawaii"}}}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.Clear();
+        world = std::make_unique<Platform::World>(log, resources, storage);
+        ASSERT_TRUE(Platform::Files::WriteText(SavePath(), c.save));
+        WAPersister& p = Start();
+        ASSERT_TRUE(Errors().empty());
+        const GameProgressData before = p.Progress();
+
+        p.UnlockNext();
+        EXPECT_EQ(p.Progress(), before);
+        EXPECT_EQ(Errors(), (std::vector<std::string>{"the puzzle after stage 0, level " + std::to_string(p.LevelIdx()) +
+                                                      ", sub-level " + std::to_string(p.SubLevelIdx()) +
+                                                      " is not in the saved progress; nothing is unlocked"}));
+        // Moving on still works; the game then finds no such puzzle and goes back to the menu.
+        EXPECT_TRUE(p.SetNextLevel());
+    }
+}
+
 TEST_F(WAPersisterTest, ADamagedSaveFileIsKeptAsideAndFreshProgressBegins) {
     ASSERT_TRUE(Platform::Files::WriteText(SavePath(), R"({"Coins":12,"Stages":[{"Stat)"));
     WAPersister& p = Start();

@@ -38,7 +38,12 @@ bool DropStrayPositions(WordData& word) {
 
 std::filesystem::path WAPersister::GetPath() const { return GetWorld()->GetStorage().PathOf(Constants::SavedFileName); }
 
-void WAPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_progress, GetPath(), false); }
+void WAPersister::Save(Serialization::IDataSerializer& serializer) {
+    // Without level content there is no progress record yet, and an empty one would only be
+    // thrown away at the next start: a save at quit must not write it.
+    if (m_progress.Stages.empty()) return;
+    serializer.Save(m_progress, GetPath(), false);
+}
 
 std::optional<StagesData> WAPersister::LoadContent() const {
     Platform::World& world = *GetWorld();
@@ -205,7 +210,16 @@ void WAPersister::UnlockNext() {
             if (s + 1 < Count(p.Stages.size())) ++s;
         }
     }
-    LevelProgressData& level = p.Stages[Index(s)].Levels[Index(l)];
+    // A damaged or hand-edited save may lack the next level or sub-level (the reconciliation adds
+    // none): then nothing is unlocked, and the game goes on with the puzzles the save has.
+    auto& levels = p.Stages[Index(s)].Levels;
+    if (l >= Count(levels.size()) || k >= Count(levels[Index(l)].SubLevels.size())) {
+        GetWorld()->GetLog().Error("the puzzle after stage " + std::to_string(p.CurStage) + ", level " +
+                                   std::to_string(p.CurLevel) + ", sub-level " + std::to_string(p.CurSubLevel) +
+                                   " is not in the saved progress; nothing is unlocked");
+        return;
+    }
+    LevelProgressData& level = levels[Index(l)];
     level.HasUnlocked = true;
     level.SubLevels[Index(k)].HasUnlocked = true;
 }
