@@ -174,6 +174,47 @@ TEST_F(MobileAdsSimTest, ShownAdCoversTheSceneAndTakesItsInput) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A scene loaded while the ad shows (the keyboard's way back to the menu, say) builds its objects
+// after the ad's root: the ad must stay over them, or its close control is out of reach for good.
+TEST_F(MobileAdsSimTest, ShownAdStaysOverASceneLoadedUnderIt) {
+    int clicks = 0;
+    world->RegisterScene("Next", [&clicks](World& w) {
+        SceneObject& canvas = w.CreateObject("NextCanvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& cover = canvas.CreateChild("Cover");
+        cover.Rect().sizeDelta = {1080, 1920};
+        cover.AddComponent<Image>();
+        cover.AddComponent<PointerEventHooks>().entries.push_back(
+            {PointerEventType::Click, {[&clicks](const PointerEventData&) { ++clicks; }}});
+    });
+    CentredElement("Below", {400, 400});
+    auto ad = LoadedInterstitial();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    MobileAdsHouseAdView* view = sim->ShowingView();
+    ASSERT_NE(view, nullptr);
+
+    world->LoadScene("Next");
+    Frames(62);  // the countdown runs out in the new scene
+    ASSERT_EQ(sim->ShowingView(), view);
+    EXPECT_EQ(world->Roots().back().get(), &view->Owner());
+    EXPECT_TRUE(view->Owner().IsPersistent());
+    Tap();
+    EXPECT_EQ(clicks, 0);
+
+    // The close control is reached by a real tap.
+    ASSERT_TRUE(view->CloseControl()->ActiveInHierarchy());
+    const Rect local = view->CloseControl()->Rect().LocalRect();
+    const Vector2 close = view->CloseControl()->Rect().WorldMatrix().Apply({local.x + local.width / 2, local.y + local.height / 2});
+    input.PointerDown(0, close);
+    input.PointerUp(0, close);
+    Frames(2);
+    EXPECT_EQ(sim->ShowingView(), nullptr);
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(MobileAdsSimTest, RewardedAdPaysOnlyWhenWatchedToTheEnd) {
     for (const bool watch : {true, false}) {
         auto slot = std::make_shared<std::shared_ptr<RewardedAd>>();

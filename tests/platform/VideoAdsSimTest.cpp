@@ -224,6 +224,41 @@ TEST_F(VideoAdsSimTest, TheVideoCoversTheSceneAndTakesItsTaps) {
     EXPECT_EQ(below, 1);
 }
 
+// The scene under the video may change while it plays; the video stays over the new one.
+TEST_F(VideoAdsSimTest, TheVideoStaysOverASceneLoadedUnderIt) {
+    int below = 0;
+    world->RegisterScene("Next", [&below](Platform::World& w) {
+        Platform::SceneObject& canvas = w.CreateObject("NextCanvas");
+        canvas.AddComponent<Platform::Canvas>();
+        Platform::SceneObject& cover = canvas.CreateChild("Cover");
+        cover.Rect().sizeDelta = {1080, 1920};
+        cover.AddComponent<Platform::Image>();
+        cover.AddComponent<Platform::PointerEventHooks>().entries.push_back(
+            {Platform::PointerEventType::Click, {[&below](const Platform::PointerEventData&) { ++below; }}});
+    });
+    StartLoaded();
+    sdk->Show("video", &recorder);
+    Frames(1, kFrame);
+    Platform::VideoAdsView* view = sdk->ShownView();
+    ASSERT_NE(view, nullptr);
+
+    world->LoadScene("Next");
+    Seconds(1.0f);
+    ASSERT_EQ(sdk->ShownView(), view);
+    EXPECT_EQ(world->Roots().back().get(), &view->Owner());
+    Tap();
+    EXPECT_EQ(below, 0);
+    ASSERT_TRUE(view->CanSkip());
+    const Platform::Vector2 skipControl{540 + 380, 960 + 590};
+    input.PointerDown(0, skipControl);
+    input.PointerUp(0, skipControl);
+    Frames(2, kFrame);
+    EXPECT_FALSE(sdk->IsShowing());
+    EXPECT_EQ(recorder.reports.back(), "complete video Skipped");
+    Tap();
+    EXPECT_EQ(below, 1);
+}
+
 TEST_F(VideoAdsSimTest, TheSimulatedViewerSkipsWhenSetTo) {
     sim.viewerSkips = true;
     StartLoaded();

@@ -38,6 +38,8 @@ void RateGameManager::UpdateSystem(float dt) {
 }
 
 void RateGameManager::OnChangeScene(int /*index*/) {
+    // A prompt still up when the scene changed would lie under the new scene's objects, out of reach.
+    if (IsShown()) RaiseAboveScene();
     AddCount();
     Show(true);
 }

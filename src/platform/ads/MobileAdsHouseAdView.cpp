@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/ads/StaysOnTop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -61,6 +62,8 @@ MobileAdsHouseAdView& MobileAdsHouseAdView::Present(World& world, const SpriteSt
                                                     FinishedCallback onFinished, ClosedCallback onClosed) {
     SceneObject& root = world.CreateObject("MobileAdsHouseAd");
     world.MarkPersistent(root);
+    // Over the scene loaded while it shows too, like the separate screen an ad is on a phone.
+    root.AddComponent<StaysOnTop>();
     root.AddComponent<Canvas>();
 
     // Stretched over the whole canvas and a raycast target: no pointer event reaches the scene.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/ads/StaysOnTop.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +69,8 @@ void OnClick(SceneObject& object, std::function<void()> action) {
 VideoAdsView& VideoAdsView::Open(World& world, VideoAdsViewSetup setup) {
     SceneObject& root = world.CreateObject("VideoAdsView");
     world.MarkPersistent(root);
+    // Over the scene loaded while it shows too, like the separate screen an ad is on a phone.
+    root.AddComponent<StaysOnTop>();
     root.AddComponent<Canvas>();
     VideoAdsView& view = root.AddComponent<VideoAdsView>(std::move(setup));
     view.Build();

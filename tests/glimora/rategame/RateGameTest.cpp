@@ -192,6 +192,26 @@ TEST_F(RateGameTest, TheCloseButtonOnlyHidesThePromptAndItComesBackAfterFiveMore
     EXPECT_EQ(world->Roots().back().get(), Manager().m_viewObj) << "raised above the scene loaded since";
 }
 
+// A scene can load while the prompt is up (the keyboard's way back to the menu): the prompt stays
+// over the new scene and keeps taking its answer, instead of hiding below it out of reach.
+TEST_F(RateGameTest, ThePromptStaysOverASceneLoadedWhileItShows) {
+    RegisterScenes();
+    ASSERT_EQ(LoadsUntilShown(10), 5);
+    Frames(kSettleFrames);
+    LoadScenes(1);
+    ASSERT_TRUE(Manager().IsShown());
+    EXPECT_EQ(world->Roots().back().get(), Manager().m_viewObj);
+    const Platform::Vector2 corner{20, 20};
+    input->PointerDown(0, corner);
+    input->PointerUp(0, corner);
+    EXPECT_EQ(sceneTaps, 0);
+    Tap(Manager().m_buttonNo);
+    Frames(kSettleFrames);
+    EXPECT_FALSE(Manager().IsShown());
+    EXPECT_TRUE(Persister().StopRateGame());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(RateGameTest, AButtonWithoutPressTweensPlaysTheSoundAndLeavesThePromptOpen) {
     RegisterScenes();
     ASSERT_EQ(LoadsUntilShown(10), 5);
