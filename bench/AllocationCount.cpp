@@ -58,7 +58,7 @@ long long AllocationCount::Stop() {
     return g_allocations.load();
 }
 
-void AllocationCount::Report(benchmark::State& state, const std::string& counter) {
+void AllocationCount::Report(benchmark::State& state, const char* counter) {
     const long long total = Stop();
     state.counters[counter] =
         static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));

@@ -13,8 +13,9 @@ class AllocationCount {
 public:
     AllocationCount();
     long long Stop();
-    // Puts the allocations per iteration into the named counter.
-    void Report(benchmark::State& state, const std::string& counter = "allocs_per_update");
+    // Puts the allocations per iteration into the named counter. The name is a plain C string:
+    // a std::string argument would be built before counting stops and count itself.
+    void Report(benchmark::State& state, const char* counter = "allocs_per_update");
 };
 
 }  // namespace BenchSupport

@@ -1,0 +1,271 @@
+// glimora_bench_table: turns the JSON of a glimora_bench run with repetitions into the Markdown
+// table of the README's figures: measure | median | target | baseline (same run) | verdict.
+//
+//   glimora_bench_table RESULTS.json
+//
+// Every figure is the median of the run's repetitions. A benchmark that was skipped shows its
+// reason instead of a figure.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+// What a row shows of its benchmark's median.
+enum class Kind {
+    Time,      // the wall time of one iteration
+    Seconds,   // a counter holding seconds (per word, per object, per tween)
+    MiB,       // a counter in MiB
+    Count,     // a plain counter (allocations)
+};
+
+struct Row {
+    std::string measure;
+    std::string benchmark;  // the benchmark's name, without arguments or options
+    Kind kind = Kind::Time;
+    std::string counter;    // for the counter kinds
+    std::string target = "—";
+    // The stated aim as a test of the median; none when the target is only text or "—".
+    std::function<bool(double)> meets;
+    std::string baselineBenchmark;  // the naive way, measured in the same run
+    std::string baselineName;
+};
+
+// A benchmark's median, or why there is none.
+struct Figure {
+    std::optional<double> value;  // seconds, MiB or a count, as the row's kind says
+    std::string label;
+    std::string error;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+double ToSeconds(double value, const std::string& unit) {
+    if (unit == "ns") return value * 1e-9;
+    if (unit == "us") return value * 1e-6;
+    if (unit == "ms") return value * 1e-3;
+    return value;
+}
+
+// "LoadMenuScene/repeats:5" and "BM_UpdateSceneFrame/2000" name the benchmarks
+// "LoadMenuScene" and "BM_UpdateSceneFrame".
+std::string BaseName(const std::string& runName) { return runName.substr(0, runName.find('/')); }
+
+Figure Find(const json& results, const std::string& benchmark, Kind kind, const std::string& counter) {
+    Figure figure;
+    bool seen = false;
+    for (const json& entry : results.at("benchmarks")) {
+        if (BaseName(entry.value("run_name", entry.value("name", ""))) != benchmark) continue;
+        seen = true;
+        if (entry.value("error_occurred", false)) {
+            figure.error = entry.value("error_message", std::string("skipped"));
+            continue;
+        }
+        if (entry.value("aggregate_name", "") != "median") continue;
+        figure.label = entry.value("label", "");
+        figure.error.clear();
+        if (kind == Kind::Time) {
+            figure.value = ToSeconds(entry.at("real_time").get<double>(), entry.value("time_unit", "ns"));
+        } else if (entry.contains(counter) && entry.at(counter).is_number()) {
+            figure.value = entry.at(counter).get<double>();
+        } else {
+            figure.error = "no counter " + counter;
+        }
+        return figure;
+    }
+    if (!seen) figure.error = "not run";
+    return figure;
+}
+
+// Three significant figures in the unit that keeps the number readable.
+std::string FormatSeconds(double seconds) {
+    struct Unit {
+        double scale;
+        const char* name;
+    };
+    const Unit units[] = {{1.0, "s"}, {1e-3, "ms"}, {1e-6, "µs"}, {1e-9, "ns"}};
+    for (const Unit& unit : units) {
+        const double v = seconds / unit.scale;
+        if (v >= 1.0 || unit.scale == 1e-9) {
+            char text[32];
+            std::snprintf(text, sizeof text, v >= 100 ? "%.0f %s" : v >= 10 ? "%.1f %s" : "%.2f %s", v, unit.name);
+            return text;
+        }
+    }
+    return "0 s";
+}
+
+std::string Format(double value, Kind kind) {
+    char text[32];
+    switch (kind) {
+        case Kind::Time:
+        case Kind::Seconds:
+            return FormatSeconds(value);
+        case Kind::MiB:
+            std::snprintf(text, sizeof text, "%.0f MiB", value);
+            return text;
+        case Kind::Count:
+            if (value == 0.0) return "0";
+            std::snprintf(text, sizeof text, value >= 0.01 ? "%.2f" : "%.1e", value);
+            return text;
+    }
+    return {};
+}
+
+std::string Ratio(double value, double baseline) {
+    char text[64];
+    if (value <= 0.0 || baseline <= 0.0) return "—";
+    if (baseline >= value) std::snprintf(text, sizeof text, "%.1f× faster than the baseline", baseline / value);
+    else std::snprintf(text, sizeof text, "%.1f× slower than the baseline", value / baseline);
+    return text;
+}
+
+Row Timed(std::string measure, std::string benchmark) {
+    Row row;
+    row.measure = std::move(measure);
+    row.benchmark = std::move(benchmark);
+    return row;
+}
+
+Row Counted(std::string measure, std::string benchmark, Kind kind, std::string counter) {
+    Row row = Timed(std::move(measure), std::move(benchmark));
+    row.kind = kind;
+    row.counter = std::move(counter);
+    return row;
+}
+
+Row WithBaseline(Row row, std::string benchmark, std::string name) {
+    row.baselineBenchmark = std::move(benchmark);
+    row.baselineName = std::move(name);
+    return row;
+}
+
+Row WithTarget(Row row, std::string target, std::function<bool(double)> meets) {
+    row.target = std::move(target);
+    row.meets = std::move(meets);
+    return row;
+}
+
+std::vector<Row> Rows() {
+    const auto atMost = [](double limit) { return [limit](double v) { return v <= limit; }; };
+    const auto below = [](double seconds) { return [seconds](double v) { return v < seconds; }; };
+    return {
+        Timed("start-up to the first frame, headless (`--headless --frames 1`, launch to exit)", "StartupHeadless"),
+        Timed("start-up to the first frame in a window (`--frames 1` under Xvfb, launch to exit)", "StartupWindowed"),
+        WithTarget(Timed("loading the menu scene to the end of its first frame", "LoadMenuScene"), "< 20 ms",
+                   below(20e-3)),
+        WithTarget(Timed("loading the game scene to the end of its first frame, dictionary included", "LoadGameScene"),
+                   "< 15 ms", below(15e-3)),
+        WithTarget(Timed("one menu frame with its clouds and fireflies, without drawing", "MenuFrame"), "< 0.2 ms",
+                   below(0.2e-3)),
+        Timed("one menu frame drawn in a window under Xvfb, vsync off (the game's own frame rate, paced at "
+              "1,000 fps at most)",
+              "WindowedMenuFrame"),
+        WithTarget(Timed("one game frame during a swipe, without drawing", "GameFrameDuringSwipe"), "< 0.1 ms",
+                   below(0.1e-3)),
+        Timed("one game frame drawn offscreen at 540 x 960 (software renderer)", "DrawGameFrame"),
+        WithBaseline(Timed("building the word dictionary: `CWordDictionary`", "BM_DictionaryBuild_CWordDictionary"),
+                     "BM_DictionaryBuild_UnorderedSet", "`std::unordered_set<std::string>`"),
+        Timed("a dictionary look-up, hit", "BM_DictionaryHas_Hit"),
+        Timed("a dictionary look-up, miss", "BM_DictionaryHas_Miss"),
+        Timed("save of full progress (19 stages x 6 levels x 10 sub-levels, 355 KB), flushed to disk", "BM_SaveProgress"),
+        Timed("load of that progress at start-up, with the level content, its checks and the reconciliation",
+              "BM_LoadProgress"),
+        WithBaseline(Timed("writing that progress as JSON text: our record writer", "BM_WriteProgressReflection"),
+                     "BM_WriteProgressByHandNlohmann", "nlohmann's object model by hand"),
+        Timed("level generation: the whole word content (`glimora-content`, build time only)", "MakeWordContent"),
+        Counted("peak memory (max RSS) of a headless minute of play (`--headless --autoplay --frames 3600`)",
+                "PeakMemoryHeadlessPlay", Kind::MiB, "max_rss_MiB"),
+        Counted("one frame's update of a scene of 2,000 objects, per object", "BM_UpdateSceneFrame", Kind::Seconds,
+                "per_object"),
+        Counted("advancing 10,000 running move tweens by one frame, per tween", "BM_TweenMoveUpdate", Kind::Seconds,
+                "per_tween"),
+        WithTarget(Counted("heap allocations of that frame", "BM_TweenMoveUpdate", Kind::Count, "allocs_per_update"),
+                   "none", atMost(0.0)),
+        WithTarget(Counted("heap allocations of a sound request on a pool of 8 effect players", "SoundRequests",
+                           Kind::Count, "allocs_per_request"),
+                   "at most the delay timer (≤ 1)", atMost(1.0)),
+        Timed("one frame of the main menu's fireflies", "BM_MenuFirefliesFrame"),
+        Timed("drawing a typical puzzle screen offscreen at 540 x 960", "BM_DrawPuzzleScreen"),
+    };
+}
+
+std::string Cell(std::string text) {
+    for (std::size_t at = 0; (at = text.find('|', at)) != std::string::npos; at += 2) text.replace(at, 1, "\\|");
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: glimora_bench_table RESULTS.json\n");
+        return 2;
+    }
+    json results;
+    try {
+        // Google Benchmark writes a counter it cannot aggregate as a bare nan, which JSON lacks.
+        const std::string text =
+            std::regex_replace(ReadFile(argv[1]), std::regex(R"((:\s*)-?(nan|inf|infinity)\b)", std::regex::icase), "$1null");
+        results = json::parse(text);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "glimora_bench_table: %s is not a benchmark result: %s\n", argv[1], e.what());
+        return 1;
+    }
+
+    std::printf("| measure | median | target | baseline (same run) | verdict |\n|---|---|---|---|---|\n");
+    for (const Row& row : Rows()) {
+        const Figure figure = Find(results, row.benchmark, row.kind, row.counter);
+        std::string measure = row.measure;
+        if (!figure.label.empty()) measure += " (" + figure.label + ")";
+        std::string median = figure.value ? Format(*figure.value, row.kind) : figure.error;
+        std::string baseline = "—";
+        std::string verdict;
+        if (!figure.value) {
+            verdict = "not measured";
+        } else if (!row.baselineBenchmark.empty()) {
+            const Figure base = Find(results, row.baselineBenchmark, row.kind, row.counter);
+            if (base.value) {
+                baseline = row.baselineName + ": " + Format(*base.value, row.kind);
+                verdict = Ratio(*figure.value, *base.value);
+            } else {
+                baseline = row.baselineName + ": " + base.error;
+                verdict = "no baseline";
+            }
+        } else if (row.meets) {
+            verdict = row.meets(*figure.value) ? "meets" : "misses";
+        } else {
+            verdict = "no target";
+        }
+        std::printf("| %s | %s | %s | %s | %s |\n", Cell(measure).c_str(), Cell(median).c_str(), Cell(row.target).c_str(),
+                    Cell(baseline).c_str(), Cell(verdict).c_str());
+    }
+
+    const json& context = results.value("context", json::object());
+    std::string load;
+    if (context.contains("load_avg") && context.at("load_avg").is_array() && !context.at("load_avg").empty()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", context.at("load_avg").at(0).get<double>());
+        load = text;
+    }
+    std::printf("\nMedians of %d repetitions, %s, %d CPUs at %d MHz%s.\n",
+                results.at("benchmarks").empty() ? 0 : results.at("benchmarks").at(0).value("repetitions", 0),
+                context.value("date", std::string("undated")).c_str(), context.value("num_cpus", 0),
+                context.value("mhz_per_cpu", 0), load.empty() ? "" : (", load average " + load).c_str());
+    return 0;
+}
