@@ -105,6 +105,37 @@ TEST(ImageCodecTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
     EXPECT_FALSE(ImageCodec::Decode(fine, nullptr, 999));
 }
 
+// Found by fuzzing the decoder: a JPEG whose scan names a Huffman table that no DHT segment
+// defines made the decoder use table memory it never cleared, and read far outside its tables
+// (a crash, depending on what that memory held). The fuzzer's input was one of this encoder's
+// pictures with one byte changed: the AC table 0 defined as AC table 3, as here.
+TEST(ImageCodecTest, AJpegScanWithAnUndefinedHuffmanTableIsRefused) {
+    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(40, 40));
+    ASSERT_TRUE(ImageCodec::Decode(jpeg));
+    std::vector<std::uint8_t> broken = jpeg;
+    bool changed = false;
+    for (std::size_t i = 2; i + 4 <= broken.size() && !changed;) {
+        const std::size_t length = static_cast<std::size_t>(broken[i + 2]) << 8 | broken[i + 3];
+        if (broken[i + 1] == 0xC4) {  // DHT: class and id, 16 counts, then the values, per table
+            for (std::size_t k = i + 4; k + 17 <= i + 2 + length; ) {
+                if (broken[k] == 0x10) {
+                    broken[k] = 0x13;
+                    changed = true;
+                    break;
+                }
+                std::size_t values = 0;
+                for (std::size_t n = 1; n <= 16; ++n) values += broken[k + n];
+                k += 17 + values;
+            }
+        }
+        i += 2 + length;
+    }
+    ASSERT_TRUE(changed) << "the encoder defines AC table 0";
+    std::string error;
+    EXPECT_FALSE(ImageCodec::Decode(broken, &error));
+    EXPECT_EQ(error, "the image cannot be decoded: a scan uses a Huffman table that the file does not define");
+}
+
 TEST(ImageCodecTest, EncodingAnImageWhosePixelsDoNotMatchItsSizeGivesNothing) {
     ImageData empty;
     ImageData shortBuffer = Gradient(4, 4);

@@ -69,4 +69,20 @@ TEST_F(SettingsTest, AFileThatCannotBeUsedIsOneWarningAndChangesNothing) {
               (std::vector<std::string>{"settings: " + file.string() + ".missing cannot be read; the defaults are kept"}));
 }
 
+// Found by fuzzing the settings file: a number beyond any double is valid JSON, and the parser's
+// exception for it ended the program.
+TEST_F(SettingsTest, ANumberNoDoubleCanHoldIsOneLineAndChangesNothing) {
+    WriteFile(R"({"frame": {"fixed_step_seconds": 1e999}})");
+    settings.ApplyFile(file, log);
+    EXPECT_EQ(sink.Lines(LogLevel::Warning),
+              (std::vector<std::string>{"settings: " + file.string() + " holds a number out of range; the defaults are kept"}));
+    EXPECT_DOUBLE_EQ(settings.GetNumber("frame.fixed_step_seconds", 0), 0.0166);
+
+    sink.Clear();
+    Settings defaults;
+    EXPECT_FALSE(defaults.LoadDefaults(file, log));
+    EXPECT_EQ(sink.Lines(LogLevel::Error),
+              (std::vector<std::string>{"settings: the defaults file " + file.string() + " holds a number out of range"}));
+}
+
 }  // namespace

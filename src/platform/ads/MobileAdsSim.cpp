@@ -21,7 +21,7 @@ HouseAdContent::Kind ViewKind(int kind) {
 }
 
 // What a simulated impression earns: a few hundred micros of a dollar.
-constexpr AdValue kImpressionValue{250, "USD"};
+const AdValue kImpressionValue{250, "USD"};
 constexpr const char* kRewardType = "reward";
 
 }  // namespace
@@ -205,7 +205,7 @@ void MobileAdsSim::OnAppFocus(bool hasFocus) {
     const AppState state = hasFocus ? AppState::Foreground : AppState::Background;
     const std::lock_guard lock(m_mutex);
     for (const auto& [token, listener] : m_appStateListeners)
-        m_outbox.push_back([listener, state] { listener(state); });
+        m_outbox.push_back([listener = listener, state] { listener(state); });
 }
 
 int MobileAdsSim::AddAppStateListener(std::function<void(AppState)> listener) {

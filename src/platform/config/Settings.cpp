@@ -36,6 +36,10 @@ std::optional<Settings::Json> ParseFile(const std::filesystem::path& file, std::
     } catch (const Settings::Json::parse_error& e) {
         problem = "is not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;
+    } catch (const Settings::Json::out_of_range&) {
+        // JSON's grammar allows a number such as 1e999, which no double can hold.
+        problem = "holds a number out of range";
+        return std::nullopt;
     }
 }
 
