@@ -10,6 +10,7 @@
 #include "glimora/rategame/RateGameManager.h"
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenScale.h"
+#include "kestrum/ui/utils/LayoutParts.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementGroup.h"
@@ -27,6 +28,11 @@ using Platform::SceneObject;
 using Platform::SpriteHandle;
 using Platform::Vector2;
 namespace Tween = Kestrum::Tween;
+using Kestrum::UI::AddPicture;
+using Kestrum::UI::Child;
+using Kestrum::UI::ScaleTo;
+using Kestrum::UI::ShadowedLabel;
+using Kestrum::UI::Stretch;
 
 constexpr int kDefaultShowCounter = 5;
 
@@ -57,44 +63,10 @@ const Color kButtonTextShadow{0.12f, 0.32f, 0.05f, 0.60f};
 constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.2f;
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-void Stretch(SceneObject& object) {
-    object.Rect().anchorMin = {0.0f, 0.0f};
-    object.Rect().anchorMax = {1.0f, 1.0f};
-    object.Rect().anchoredPosition = {};
-    object.Rect().sizeDelta = {};
-}
-
-// A picture that lets touches through unless it is told to take them.
-Image& Picture(SceneObject& object, SpriteHandle sprite, Color color, bool sliced = false, bool takesPresses = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.raycastTarget = takesPresses;
-    return image;
-}
-
-// Bold text over a darker copy of itself a little below, so that it stands off its background.
+// A label as wide as the panel's inside, standing off its background.
 void Label(SceneObject& parent, const std::string& name, Vector2 position, const std::string& text, int fontSize,
            Color color, const Color* shadow = nullptr) {
-    const Vector2 size{kPanelSize.x - 80.0f, fontSize * 1.5f};
-    for (const bool isShadow : {true, false}) {
-        if (isShadow && shadow == nullptr) continue;
-        SceneObject& object = Child(parent, isShadow ? name + "Shadow" : name,
-                                    position - (isShadow ? Vector2(0.0f, 0.08f * fontSize) : Vector2()), size);
-        auto& label = object.AddComponent<Platform::Text>();
-        label.text = text;
-        label.fontSize = fontSize;
-        label.bold = true;
-        label.color = isShadow ? *shadow : color;
-    }
+    ShadowedLabel(parent, name, position, {kPanelSize.x - 80.0f, fontSize * 1.5f}, text, fontSize, color, shadow);
 }
 
 // A scale tween of the object, played with the others of its identifier.
@@ -106,16 +78,12 @@ Tween::TweenScale& ScaleTween(SceneObject& object, const std::string& id, std::v
     return tween;
 }
 
-Tween::ScaleData ScaleTo(float scale, float seconds, Tween::Easing ease, float delay = 0.0f) {
-    return Tween::ScaleData(Vector2(scale, scale), seconds, ease, delay);
-}
-
 // A button of the view, bound to the prompt by its name: a squash and bounce as it is pressed.
 SceneObject& Button(SceneObject& panel, RateGameManager& manager, const std::string& name, Vector2 position, Vector2 size,
                     SpriteHandle art, Color tint, bool sliced) {
     SceneObject& button = Child(panel, name, position, size);
-    Picture(Child(button, "Shadow", {0.0f, -kButtonShadowDrop}, size), art, kSoftShadow, sliced);
-    Picture(Child(button, "Face", {0.0f, 0.0f}, size), art, tint, sliced, true);
+    AddPicture(Child(button, "Shadow", {0.0f, -kButtonShadowDrop}, size), art, kSoftShadow, sliced);
+    AddPicture(Child(button, "Face", {0.0f, 0.0f}, size), art, tint, sliced, true);
     button.AddComponent<RateButton>(name, &manager);
     ScaleTween(button, RateGameManager::kPressTweenPrefix + name,
                {ScaleTo(0.88f, 0.07f, Tween::Easing::OutQuad), ScaleTo(1.06f, 0.08f, Tween::Easing::OutQuad),
@@ -132,8 +100,8 @@ void Stars(SceneObject& panel, const Platform::SpriteStore& sprites) {
     for (int i = 0; i < 5; ++i) {
         const Vector2 place{(static_cast<float>(i) - 2.0f) * kStarSpacing, lift[i] - 20.0f};
         SceneObject& object = Child(row, "Star" + std::to_string(i + 1), place, {size[i], size[i]});
-        Picture(Child(object, "Shadow", {0.0f, -6.0f}, {size[i], size[i]}), star, kSoftShadow);
-        Picture(Child(object, "Face", {0.0f, 0.0f}, {size[i], size[i]}), star, Color::White());
+        AddPicture(Child(object, "Shadow", {0.0f, -6.0f}, {size[i], size[i]}), star, kSoftShadow);
+        AddPicture(Child(object, "Face", {0.0f, 0.0f}, {size[i], size[i]}), star, Color::White());
         const float delay = 0.12f + 0.07f * static_cast<float>(i);
         ScaleTween(object, RateGameManager::kShowTweenId,
                    {ScaleTo(0.0f, 0.0f, Tween::Easing::Linear), ScaleTo(1.25f, 0.14f, Tween::Easing::OutQuad, delay),
@@ -160,12 +128,12 @@ void BuildView(SceneObject& system, RateGameManager& manager, const Platform::Sp
 
     SceneObject& dim = view.CreateChild("Dim");
     Stretch(dim);
-    Picture(dim, nullptr, kDim, false, true);
+    AddPicture(dim, nullptr, kDim, false, true);
 
     const SpriteHandle panelArt = sprites.Find(Constants::NoneSpriteGroupId, "panel");
     SceneObject& panel = Child(view, "Panel", kPanelPosition, kPanelSize);
-    Picture(Child(panel, "Shadow", {0.0f, -kPanelShadowDrop}, kPanelSize), panelArt, kShadow, true);
-    Picture(Child(panel, "Bg", {0.0f, 0.0f}, kPanelSize), panelArt, Color::White(), true, true);
+    AddPicture(Child(panel, "Shadow", {0.0f, -kPanelShadowDrop}, kPanelSize), panelArt, kShadow, true);
+    AddPicture(Child(panel, "Bg", {0.0f, 0.0f}, kPanelSize), panelArt, Color::White(), true, true);
     ScaleTween(panel, RateGameManager::kShowTweenId,
                {ScaleTo(0.8f, 0.0f, Tween::Easing::Linear), ScaleTo(1.06f, 0.18f, Tween::Easing::OutQuad),
                 ScaleTo(1.0f, 0.10f, Tween::Easing::InOutQuad)});
@@ -173,7 +141,7 @@ void BuildView(SceneObject& system, RateGameManager& manager, const Platform::Sp
 
     const float top = kPanelSize.y / 2.0f;
     SceneObject& header = Child(panel, "Header", {0.0f, top - kHeaderSize.y / 2.0f}, kHeaderSize);
-    Picture(header, panelArt, kHeaderTint, true);
+    AddPicture(header, panelArt, kHeaderTint, true);
     Label(header, "Title", {-16.0f, 4.0f}, "Enjoying Glimora Word?", 52, Color::White(), &kTitleShadow);
 
     Stars(panel, sprites);

@@ -14,6 +14,7 @@
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenMove.h"
 #include "kestrum/tween/components/TweenScale.h"
+#include "kestrum/ui/utils/LayoutParts.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementGroup.h"
@@ -32,6 +33,12 @@ using Platform::SceneObject;
 using Platform::SpriteHandle;
 using Platform::Vector2;
 namespace Tween = Kestrum::Tween;
+using Kestrum::UI::AddPicture;
+using Kestrum::UI::Child;
+using Kestrum::UI::ScaleTo;
+using Kestrum::UI::ShadowedLabel;
+using Kestrum::UI::Stretch;
+using Kestrum::UI::Timing;
 
 // The icon row, anchored to the bottom of the screen below the menu's PLAY button, in canvas units.
 constexpr float kRowFromBottom = 215.0f;
@@ -74,61 +81,10 @@ const Color kCaptionShadow{0.08f, 0.14f, 0.32f, 0.55f};
 
 constexpr float kShowSeconds = 0.25f;
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-void Stretch(SceneObject& object) {
-    object.Rect().anchorMin = {0.0f, 0.0f};
-    object.Rect().anchorMax = {1.0f, 1.0f};
-    object.Rect().anchoredPosition = {};
-    object.Rect().sizeDelta = {};
-}
-
-// A picture that lets touches through unless it is told to take them.
-Image& Picture(SceneObject& object, SpriteHandle sprite, Color color, bool sliced = false, bool takesPresses = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.raycastTarget = takesPresses;
-    return image;
-}
-
 Platform::RawImage& DownloadedPicture(SceneObject& object, bool takesPresses) {
     auto& picture = object.AddComponent<Platform::RawImage>();
     picture.raycastTarget = takesPresses;
     return picture;
-}
-
-// Bold text over a darker copy of itself a little below, so that it stands off its background;
-// returns the text in front.
-Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size, const std::string& text,
-                      int fontSize, Color color, const Color* shadow = nullptr) {
-    Platform::Text* front = nullptr;
-    for (const bool isShadow : {true, false}) {
-        if (isShadow && shadow == nullptr) continue;
-        SceneObject& object = Child(parent, isShadow ? name + "Shadow" : name,
-                                    position - (isShadow ? Vector2(0.0f, 0.08f * fontSize) : Vector2()), size);
-        auto& label = object.AddComponent<Platform::Text>();
-        label.text = text;
-        label.fontSize = fontSize;
-        label.bold = true;
-        label.color = isShadow ? *shadow : color;
-        if (!isShadow) front = &label;
-    }
-    return *front;
-}
-
-Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay = 0.0f) {
-    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, delay));
-}
-
-Tween::ScaleData ScaleTo(float scale, float seconds, Tween::Easing ease, float delay = 0.0f) {
-    return Tween::ScaleData(Vector2(scale, scale), seconds, ease, delay);
 }
 
 // One app icon, the model of every other: a white tile with a soft shadow and the downloaded icon
@@ -139,8 +95,8 @@ CVIcon& BuildIconTemplate(SceneObject& row, Platform::IAddressOpener& opener, co
     const Vector2 size{kIconSize, kIconSize};
     SceneObject& icon = Child(row, "Icon", {0.0f, 0.0f}, size);
     SceneObject& bob = Child(icon, "Tile", {0.0f, 0.0f}, size);
-    Picture(Child(bob, "Shadow", {0.0f, -kButtonShadowDrop}, size), tile, kShadow);
-    Picture(Child(bob, "Frame", {0.0f, 0.0f}, size), tile, kFrame, false, true);
+    AddPicture(Child(bob, "Shadow", {0.0f, -kButtonShadowDrop}, size), tile, kShadow);
+    AddPicture(Child(bob, "Frame", {0.0f, 0.0f}, size), tile, kFrame, false, true);
     const float inner = kIconSize - 2.0f * kIconPictureInset;
     Platform::RawImage& picture = DownloadedPicture(Child(bob, "Picture", {0.0f, 2.0f}, {inner, inner}), true);
 
@@ -175,7 +131,7 @@ void BuildIcons(SceneObject& system, CVCrossPromo& promo, Platform::IAddressOpen
     layout.m_spacing = kIconSpacing;
     layout.m_maxWidth = kRowSize.x;
     layout.m_iconY = -20.0f;
-    Label(row, "Caption", {0.0f, kCaptionY}, {kRowSize.x, 60.0f}, "MORE GAMES", 40, Color::White(), &kCaptionShadow);
+    ShadowedLabel(row, "Caption", {0.0f, kCaptionY}, {kRowSize.x, 60.0f}, "MORE GAMES", 40, Color::White(), &kCaptionShadow);
     promo.IconGroup = &row;
     promo.IconTemplate = &BuildIconTemplate(row, opener, sprites);
 }
@@ -184,8 +140,8 @@ void BuildIcons(SceneObject& system, CVCrossPromo& promo, Platform::IAddressOpen
 SceneObject& Button(SceneObject& panel, const std::string& name, Vector2 position, Vector2 size, SpriteHandle art,
                     Color tint, bool sliced) {
     SceneObject& button = Child(panel, name, position, size);
-    Picture(Child(button, "Shadow", {0.0f, -kButtonShadowDrop}, size), art, kSoftShadow, sliced);
-    Picture(Child(button, "Face", {0.0f, 0.0f}, size), art, tint, sliced, true);
+    AddPicture(Child(button, "Shadow", {0.0f, -kButtonShadowDrop}, size), art, kSoftShadow, sliced);
+    AddPicture(Child(button, "Face", {0.0f, 0.0f}, size), art, tint, sliced, true);
     return button;
 }
 
@@ -209,13 +165,13 @@ void BuildPopup(SceneObject& system, CVCrossPromo& promo, Platform::IAddressOpen
 
     SceneObject& dim = view.CreateChild("Dim");
     Stretch(dim);
-    Picture(dim, nullptr, kDim, false, true);
+    AddPicture(dim, nullptr, kDim, false, true);
 
     const SpriteHandle panelArt = sprites.Find(Constants::NoneSpriteGroupId, "panel");
     const SpriteHandle tile = sprites.Find(Constants::NoneSpriteGroupId, "white");
     SceneObject& panel = Child(view, "Panel", kPanelPosition, kPanelSize);
-    Picture(Child(panel, "Shadow", {0.0f, -kPanelShadowDrop}, kPanelSize), panelArt, kShadow, true);
-    Picture(Child(panel, "Bg", {0.0f, 0.0f}, kPanelSize), panelArt, Color::White(), true, true);
+    AddPicture(Child(panel, "Shadow", {0.0f, -kPanelShadowDrop}, kPanelSize), panelArt, kShadow, true);
+    AddPicture(Child(panel, "Bg", {0.0f, 0.0f}, kPanelSize), panelArt, Color::White(), true, true);
     auto& pop = panel.AddComponent<Tween::TweenScale>();
     pop.m_tweenData.m_id = CVPopup::kShowTweenId;
     pop.m_type = Tween::TargetType::ElementRect;
@@ -224,29 +180,29 @@ void BuildPopup(SceneObject& system, CVCrossPromo& promo, Platform::IAddressOpen
 
     const float top = kPanelSize.y / 2.0f;
     SceneObject& header = Child(panel, "Header", {0.0f, top - kHeaderSize.y / 2.0f}, kHeaderSize);
-    Picture(header, panelArt, kHeaderTint, true);
-    Label(header, "Heading", {-16.0f, 4.0f}, {kHeaderSize.x - 200.0f, 80.0f}, "Try our new game!", 52, Color::White(),
+    AddPicture(header, panelArt, kHeaderTint, true);
+    ShadowedLabel(header, "Heading", {-16.0f, 4.0f}, {kHeaderSize.x - 200.0f, 80.0f}, "Try our new game!", 52, Color::White(),
           &kTitleShadow);
 
     // The app's big picture in a warm frame; the frame shows while a picture is missing.
     SceneObject& thumb = Child(panel, "Thumb", {0.0f, kThumbY}, kThumbSize);
-    Picture(Child(thumb, "Border", {0.0f, 0.0f}, kThumbSize + Vector2(2.0f * kThumbBorder, 2.0f * kThumbBorder)), nullptr,
+    AddPicture(Child(thumb, "Border", {0.0f, 0.0f}, kThumbSize + Vector2(2.0f * kThumbBorder, 2.0f * kThumbBorder)), nullptr,
             kFrame);
-    Picture(Child(thumb, "Backdrop", {0.0f, 0.0f}, kThumbSize), nullptr, kThumbBackdrop);
+    AddPicture(Child(thumb, "Backdrop", {0.0f, 0.0f}, kThumbSize), nullptr, kThumbBackdrop);
     popup.ImgThumb = &DownloadedPicture(Child(thumb, "Picture", {0.0f, 0.0f}, kThumbSize), false);
     popup.ImgThumb->cropToFill = true;  // store art comes in any shape; the frame keeps its own
 
     // Below the picture, the app icon on a white tile beside the app's name, as in a store page.
     const Vector2 tileSize{kPopupIconSize + 30.0f, kPopupIconSize + 30.0f};
     SceneObject& icon = Child(panel, "AppIcon", kPopupIconPosition, tileSize);
-    Picture(Child(icon, "Shadow", {0.0f, -kButtonShadowDrop}, tileSize), tile, kShadow);
-    Picture(Child(icon, "Frame", {0.0f, 0.0f}, tileSize), tile, kFrame);
+    AddPicture(Child(icon, "Shadow", {0.0f, -kButtonShadowDrop}, tileSize), tile, kShadow);
+    AddPicture(Child(icon, "Frame", {0.0f, 0.0f}, tileSize), tile, kFrame);
     popup.ImgIcon = &DownloadedPicture(Child(icon, "Picture", {0.0f, 2.0f}, {kPopupIconSize, kPopupIconSize}), false);
 
-    popup.TxtTitle = &Label(panel, "Title", kTitlePosition, kTitleSize, "", 50, kInk);
+    popup.TxtTitle = &ShadowedLabel(panel, "Title", kTitlePosition, kTitleSize, "", 50, kInk);
 
     SceneObject& download = Button(panel, "Download", {0.0f, kDownloadY}, kDownloadSize, panelArt, kDownloadTint, true);
-    Label(download, "Label", {0.0f, 4.0f}, {kDownloadSize.x, 90.0f}, "DOWNLOAD", 62, Color::White(), &kButtonTextShadow);
+    ShadowedLabel(download, "Label", {0.0f, 4.0f}, {kDownloadSize.x, 90.0f}, "DOWNLOAD", 62, Color::White(), &kButtonTextShadow);
     popup.BtnDownload = &download;
 
     const Vector2 corner{kPanelSize.x / 2.0f - 34.0f, top - 34.0f};

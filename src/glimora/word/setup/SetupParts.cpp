@@ -6,20 +6,6 @@
 
 namespace Glimora::Word {
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& child = parent.CreateChild(name);
-    child.Rect().anchoredPosition = position;
-    child.Rect().sizeDelta = size;
-    return child;
-}
-
-void Stretch(SceneObject& object, Vector2 margin) {
-    object.Rect().anchorMin = {0.0f, 0.0f};
-    object.Rect().anchorMax = {1.0f, 1.0f};
-    object.Rect().anchoredPosition = {};
-    object.Rect().sizeDelta = margin * 2.0f;
-}
-
 Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color, bool raycastTarget) {
     Image& image = object.AddComponent<Image>();
     image.sprite = std::move(sprite);
@@ -39,10 +25,6 @@ Platform::Text& AddText(SceneObject& object, const std::string& text, int fontSi
 
 SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id) {
     return sprites.Find(Kestrum::Word::Assembling::Constants::NoneSpriteGroupId, id);
-}
-
-Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay) {
-    return Tween::TweenData(Tween::TweenType::To, ease, Kestrum::TimeData(seconds, delay));
 }
 
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,

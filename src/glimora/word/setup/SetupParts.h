@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kestrum/tween/core/TweenData.h"
+#include "kestrum/ui/utils/LayoutParts.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sprite.h"
 #include "platform/render/SpriteStore.h"
@@ -29,11 +30,9 @@ inline constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
 inline constexpr float kRoundButtonSize = 150.0f;
 inline constexpr float kRoundButtonShadowDrop = 8.0f;
 
-// A new last child of parent, its centre at position from the parent's centre.
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size);
-
-// Makes object fill its parent's rectangle, grown by margin on every side.
-void Stretch(SceneObject& object, Vector2 margin = {});
+using Kestrum::UI::Child;
+using Kestrum::UI::Stretch;
+using Kestrum::UI::Timing;
 
 // By default an untinted picture that lets touches through to what lies under it.
 Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color = Color::White(), bool raycastTarget = false);
@@ -44,9 +43,6 @@ Platform::Text& AddText(SceneObject& object, const std::string& text, int fontSi
 // One of the art's plain sprites (the buttons, panels, coin, wheel and the like); nullptr when the
 // build did not draw it.
 SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id);
-
-// The timing of a tween step that goes to its value.
-Tween::TweenData Timing(float seconds, Tween::Easing ease, float delay = 0.0f);
 
 // A tween component, played with the others of its id, that animates the part of object that
 // type names.
