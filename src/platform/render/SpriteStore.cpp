@@ -25,15 +25,24 @@ bool DecodeImage(const std::vector<std::uint8_t>& bytes, ImageData& out) {
     return true;
 }
 
+bool SpriteStore::ReadImageSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0 &&
+           width > 0 && height > 0;
+}
+
 int SpriteStore::AddImage(ImageData image) {
-    m_images.push_back(std::move(image));
+    m_images.push_back(StoredImage{std::move(image), {}, {}, false});
     return static_cast<int>(m_images.size()) - 1;
 }
 
 SpriteHandle SpriteStore::AddSprite(const std::string& groupId, const std::string& id, int textureId,
                                     std::array<int, 4> border) {
-    const ImageData* image = Image(textureId);
-    auto sprite = std::make_shared<Sprite>(id, image ? image->width : 0, image ? image->height : 0);
+    // The size is known before the pixels are decoded.
+    const bool known = textureId >= 0 && textureId < static_cast<int>(m_images.size());
+    const ImageData* size = known ? &m_images[static_cast<std::size_t>(textureId)].pixels : nullptr;
+    auto sprite = std::make_shared<Sprite>(id, size ? size->width : 0, size ? size->height : 0);
     sprite->textureId = textureId;
     sprite->borderLeft = border[0];
     sprite->borderBottom = border[1];
@@ -73,7 +82,21 @@ std::vector<std::string> SpriteStore::GroupIds() const {
 
 const ImageData* SpriteStore::Image(int textureId) const {
     if (textureId < 0 || textureId >= static_cast<int>(m_images.size())) return nullptr;
-    return &m_images[static_cast<std::size_t>(textureId)];
+    StoredImage& stored = m_images[static_cast<std::size_t>(textureId)];
+    if (stored.failed) return nullptr;
+    if (!stored.encoded.empty()) {
+        ImageData decoded;
+        if (DecodeImage(stored.encoded, decoded) && decoded.width == stored.pixels.width &&
+            decoded.height == stored.pixels.height) {
+            stored.pixels = std::move(decoded);
+        } else {
+            stored.failed = true;
+            if (m_log != nullptr) m_log->Error("sprites: cannot decode " + stored.source);
+        }
+        stored.encoded = {};
+        if (stored.failed) return nullptr;
+    }
+    return &stored.pixels;
 }
 
 int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) {
@@ -89,6 +112,7 @@ int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) 
         log.Error("sprites: " + manifestPath.string() + " is not a sprite manifest");
         return 0;
     }
+    m_log = &log;
     int loaded = 0;
     for (const auto& group : manifest["groups"]) {
         if (!group.is_object() || !group.contains("id") || !group["id"].is_string() || !group.contains("sprites") ||
@@ -106,17 +130,21 @@ int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) 
                 log.Error("sprites: entry " + file + " points outside the sprite folder");
                 continue;
             }
-            ImageData image;
-            const auto bytes = Files::ReadBytes(assetsDir / "sprites" / relative);
-            if (!bytes || !DecodeImage(*bytes, image)) {
-                log.Error("sprites: cannot load " + (assetsDir / "sprites" / relative).string());
+            const std::filesystem::path path = assetsDir / "sprites" / relative;
+            auto bytes = Files::ReadBytes(path);
+            StoredImage image;
+            if (!bytes || !ReadImageSize(*bytes, image.pixels.width, image.pixels.height)) {
+                log.Error("sprites: cannot load " + path.string());
                 continue;
             }
+            image.encoded = std::move(*bytes);
+            image.source = path.string();
             std::array<int, 4> border{};
             if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4)
                 for (std::size_t k = 0; k < 4; ++k)
                     if (entry["border"][k].is_number_integer()) border[k] = std::clamp(entry["border"][k].get<int>(), 0, 4096);
-            AddSprite(groupId, entry["id"].get<std::string>(), AddImage(std::move(image)), border);
+            m_images.push_back(std::move(image));
+            AddSprite(groupId, entry["id"].get<std::string>(), static_cast<int>(m_images.size()) - 1, border);
             ++loaded;
         }
     }

@@ -1,4 +1,5 @@
-// The images and sprites the game draws: pixels decoded once, sprites looked up by group and id.
+// The images and sprites the game draws: pixels decoded on first use, sprites looked up by group
+// and id.
 #pragma once
 
 #include <array>
@@ -23,8 +24,11 @@ struct ImageData {
 
 class SpriteStore {
 public:
-    // Reads <dir>/sprites/manifest.json and every image it names; a missing or broken entry is
-    // one error line and is left out. Returns the number of sprites loaded.
+    // Reads <dir>/sprites/manifest.json and every file it names, keeping the files' bytes: an image
+    // is decoded the first time its pixels are asked for, so a run that draws little decodes little.
+    // A missing entry or one whose header is not an image is one error line and is left out; an
+    // image that fails to decode later is one error line then. The log must outlive the store.
+    // Returns the number of sprites loaded.
     int LoadManifest(const std::filesystem::path& assetsDir, Log& log);
 
     // Adds an image (a generated or downloaded picture); returns its texture id.
@@ -38,11 +42,22 @@ public:
     SpriteHandle Find(const std::string& groupId, const std::string& id) const;
     std::vector<SpriteHandle> Group(const std::string& groupId) const;
     std::vector<std::string> GroupIds() const;
+    // The pixels (decoded now if they are not yet), or nullptr for no such or an undecodable image.
     const ImageData* Image(int textureId) const;
     int ImageCount() const { return static_cast<int>(m_images.size()); }
 
 private:
-    std::vector<ImageData> m_images;
+    struct StoredImage {
+        ImageData pixels;
+        std::vector<std::uint8_t> encoded;  // the file, until it is decoded
+        std::string source;                 // for the error line of a failed decode
+        bool failed = false;
+    };
+    // The pixel size of an image, read from its header alone; false when it is not an image.
+    static bool ReadImageSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
+
+    mutable std::vector<StoredImage> m_images;
+    Log* m_log = nullptr;
     std::map<std::string, std::vector<std::pair<std::string, SpriteHandle>>> m_groups;  // members in manifest order
 };
 

@@ -1,0 +1,69 @@
+// The sprite store: sizes from the manifest's files at once, pixels only when first asked for, and
+// files that are not images refused up front or, when only their body is broken, on first use.
+#include <gtest/gtest.h>
+
+#include "platform/files/Files.h"
+#include "platform/images/ImageCodec.h"
+#include "platform/render/SpriteStore.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+class SpriteStoreTest : public ::testing::Test {
+protected:
+    TestSupport::TempDirectory dir;
+    Log log;
+    MemoryLogSink sink{log};
+
+    std::filesystem::path Sprites() const { return dir.path / "sprites"; }
+
+    static ImageData Checker(int width, int height) {
+        ImageData image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = (i / 4) % 2 ? 255 : 0;
+            image.rgba[i + 3] = 255;
+        }
+        return image;
+    }
+
+    void WriteManifest(const std::vector<std::string>& files) {
+        std::string entries;
+        for (const std::string& file : files)
+            entries += std::string(entries.empty() ? "" : ",") + R"({"id":")" + file + R"(","file":")" + file + R"("})";
+        ASSERT_TRUE(Files::WriteText(Sprites() / "manifest.json", R"({"groups":[{"id":"g","sprites":[)" + entries + "]}]}"));
+    }
+};
+
+TEST_F(SpriteStoreTest, SizesComeFromTheHeaderAndPixelsFromTheFirstRequest) {
+    const ImageData picture = Checker(6, 3);
+    std::vector<std::uint8_t> png = ImageCodec::EncodePng(picture);
+    ASSERT_TRUE(Files::WriteBytes(Sprites() / "good.png", png));
+    // A valid header over a cut body: only decoding finds out.
+    png.resize(png.size() / 2);
+    ASSERT_TRUE(Files::WriteBytes(Sprites() / "cut.png", png));
+    ASSERT_TRUE(Files::WriteText(Sprites() / "text.png", "not a picture"));
+    WriteManifest({"good.png", "cut.png", "text.png", "missing.png"});
+
+    SpriteStore store;
+    EXPECT_EQ(store.LoadManifest(dir.path, log), 2);
+    EXPECT_EQ(sink.Count(LogLevel::Error), 2u) << "the text and the missing file";
+    const SpriteHandle good = store.Find("g", "good.png");
+    const SpriteHandle cut = store.Find("g", "cut.png");
+    ASSERT_TRUE(good && cut);
+    EXPECT_EQ(good->width, 6);
+    EXPECT_EQ(good->height, 3);
+    EXPECT_EQ(cut->width, 6);
+
+    sink.Clear();
+    const ImageData* pixels = store.Image(good->textureId);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->rgba, picture.rgba);
+    EXPECT_EQ(store.Image(good->textureId), pixels) << "decoded once";
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(store.Image(cut->textureId), nullptr);
+    ASSERT_EQ(sink.Entries().size(), 1u) << "one line for the broken picture, however often it is asked for";
+    EXPECT_EQ(sink.Entries()[0].text, "sprites: cannot decode " + (Sprites() / "cut.png").string());
+}
+
+}  // namespace
