@@ -237,6 +237,29 @@ TEST_F(KeyboardPlayTest, KeysDoNothingWhileThePuzzleIsNotPlayable) {
     EXPECT_TRUE(Joined().empty());
 }
 
+TEST_F(KeyboardPlayTest, KeysPassWhileSomethingOverTheSceneCoversTheWheel) {
+    Build();
+    Start("hello");
+    // What an ad or a prompt is: a root of its own over the scene, taking the touches.
+    SceneObject& overlay = world->CreateObject("Overlay");
+    overlay.AddComponent<Platform::Canvas>();
+    SceneObject& dim = overlay.CreateChild("Dim");
+    dim.Rect().sizeDelta = {1080, 1920};
+    dim.AddComponent<Platform::Image>().raycastTarget = true;
+    Type("he");
+    Press("escape");
+    EXPECT_TRUE(Joined().empty());
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(below.keys.size(), 6u) << "every key went on to the handler below";
+
+    dim.GetComponent<Platform::Image>()->raycastTarget = false;  // a picture that lets touches through
+    Type("he");
+    EXPECT_EQ(wheel->GetAssembledText(), "he");
+    overlay.SetActive(false);
+    Press("escape");
+    EXPECT_EQ(backs, 1);
+}
+
 TEST_F(KeyboardPlayTest, KeysAndTheFingerWorkOnTheSameWord) {
     Build();
     Start("hello");

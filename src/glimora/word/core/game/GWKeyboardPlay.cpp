@@ -14,7 +14,25 @@ bool IsLetterKey(const std::string& key) {
 
 bool IsSubmitKey(const std::string& key) { return key == "return" || key == "keypad enter"; }
 
+const Platform::SceneObject& RootOf(const Platform::SceneObject& object) {
+    const Platform::SceneObject* root = &object;
+    while (root->Parent() != nullptr) root = root->Parent();
+    return *root;
+}
+
 }  // namespace
+
+bool GWKeyboardPlay::IsCovered() const {
+    // An ad or a prompt over the scene is a root of its own that takes the touches over the wheel;
+    // keys belong to it then, as the finger does.
+    if (m_input == nullptr || m_wheel == nullptr) return false;
+    const Platform::SceneObject& wheel = m_wheel->Owner();
+    const Platform::Rect local = wheel.Rect().LocalRect();
+    const Platform::Vector2 centre =
+        wheel.Rect().WorldMatrix().Apply({local.x + local.width / 2.0f, local.y + local.height / 2.0f});
+    const Platform::SceneObject* hit = m_input->Raycast(centre);
+    return hit != nullptr && &RootOf(*hit) != &RootOf(wheel);
+}
 
 void GWKeyboardPlay::SetInputSystem(Platform::InputSystem* input) {
     if (input == m_input) return;
@@ -43,7 +61,9 @@ bool GWKeyboardPlay::OnKey(const Platform::KeyEvent& key) {
     const std::string& name = key.key;
     const bool used = IsLetterKey(name) || name == "backspace" || IsSubmitKey(name) || name == "space" ||
                       (name == "escape" && m_onBack);
-    if (!used || !key.down) return used;
+    if (!used) return false;
+    if (IsCovered()) return false;
+    if (!key.down) return true;
     if (name == "escape") {
         m_onBack();
         return true;

@@ -24,7 +24,8 @@ public:
     void SetInputSystem(Platform::InputSystem* input);
     Platform::InputSystem* InputSystem() const { return m_input; }
 
-    // Acts on key presses; true for the keys keyboard play uses, pressed or released.
+    // Acts on key presses; true for the keys keyboard play uses, pressed or released, unless
+    // something over the scene (an ad, a prompt) covers the wheel: then no key is taken.
     bool OnKey(const Platform::KeyEvent& key) override;
 
     void OnEnable() override;
@@ -38,6 +39,7 @@ public:
 
 private:
     void Listen();
+    bool IsCovered() const;
     void StopListening();
 
     Platform::InputSystem* m_input = nullptr;
