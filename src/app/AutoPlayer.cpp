@@ -30,26 +30,26 @@ constexpr float kAdSeconds = 6.0f;         // an ad's countdown runs out
 using Kestrum::Word::Assembling::WAGameController;
 using Kestrum::Word::Assembling::WAWordAssembler;
 
-std::string WheelLetters(const WAWordAssembler& wheel) {
+}  // namespace
+
+std::string WheelLetters(const Kestrum::Word::Assembling::WAWordAssembler& wheel) {
     std::string letters;
     for (const auto* letter : wheel.Letters())
         if (letter && !letter->Letter().empty()) letters += letter->Letter();
     return letters;
 }
 
-bool IsBoardWord(const WAGameController& game, std::string_view word) {
+bool IsBoardWord(const Kestrum::Word::Assembling::WAGameController& game, std::string_view word) {
     for (const auto& w : game.SubLevelData()->Words)
         if (Kestrum::StringExt::IsEqual(w.Word, word)) return true;
     return false;
 }
 
-const Kestrum::Word::Assembling::WAPersister* ProgressOf() {
+const Kestrum::Word::Assembling::WAPersister* CurrentProgress() {
     const auto* engine = Kestrum::Core::KesEngine::Instance();
     const auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
     return persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
 }
-
-}  // namespace
 
 Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object) {
     const Platform::Rect local = object.Rect().LocalRect();
@@ -158,7 +158,7 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
         // The menu: on to the selection, then the current puzzle's button.
         if (m_idle < 1.0f) return;
         if (FindActiveObject(world, "SelectMode") != nullptr) {
-            const auto* progress = ProgressOf();
+            const auto* progress = CurrentProgress();
             const int subLevel = progress && progress->SubLevelIdx() >= 0 ? progress->SubLevelIdx() : 0;
             if (auto* button = FindActiveObject(world, "SubLevel" + std::to_string(subLevel + 1))) Tap(ScreenCentreOf(*button), input);
         } else if (auto* play = FindActiveObject(world, "PlayButton")) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kestrum/extensions/MathExtensions.h"
@@ -18,6 +19,11 @@ class InputSystem;
 class IRenderer;
 class SceneObject;
 }  // namespace Platform
+namespace Kestrum::Word::Assembling {
+class WAGameController;
+class WAPersister;
+class WAWordAssembler;
+}  // namespace Kestrum::Word::Assembling
 
 namespace Glimora::App {
 
@@ -63,5 +69,11 @@ Platform::Vector2 ScreenCentreOf(const Platform::SceneObject& object);
 Platform::SceneObject* FindActiveObjectBelow(Platform::SceneObject& top, const std::string& name);
 // The first active object of that name anywhere in the world, or nullptr.
 Platform::SceneObject* FindActiveObject(const Platform::World& world, const std::string& name);
+// The wheel's letters in wheel order, as one text.
+std::string WheelLetters(const Kestrum::Word::Assembling::WAWordAssembler& wheel);
+// Whether the word is one of the current puzzle's board words (in any letter case).
+bool IsBoardWord(const Kestrum::Word::Assembling::WAGameController& game, std::string_view word);
+// The progress store of the running engine, or nullptr.
+const Kestrum::Word::Assembling::WAPersister* CurrentProgress();
 
 }  // namespace Glimora::App

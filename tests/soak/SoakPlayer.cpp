@@ -34,24 +34,9 @@ constexpr float kLongestAdSeconds = 15.0f;
 using Kestrum::Word::Assembling::WAGameController;
 using Kestrum::Word::Assembling::WAWordAssembler;
 
-std::string WheelLetters(const WAWordAssembler& wheel) {
-    std::string letters;
-    for (const auto* letter : wheel.Letters())
-        if (letter && !letter->Letter().empty()) letters += letter->Letter();
-    return letters;
-}
-
-bool IsBoardWord(const WAGameController& game, std::string_view word) {
-    for (const auto& w : game.SubLevelData()->Words)
-        if (Kestrum::StringExt::IsEqual(w.Word, word)) return true;
-    return false;
-}
-
-const Kestrum::Word::Assembling::WAPersister* CurrentProgress() {
-    const auto* engine = Kestrum::Core::KesEngine::Instance();
-    const auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
-    return persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
-}
+using Glimora::App::CurrentProgress;
+using Glimora::App::IsBoardWord;
+using Glimora::App::WheelLetters;
 
 // The stage panel of the level selection that holds the object, or nullptr.
 const Glimora::Word::GWSelectModeStageBase* StageOf(const Platform::SceneObject& object) {
