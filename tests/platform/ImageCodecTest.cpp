@@ -109,31 +109,53 @@ TEST(ImageCodecTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
 // defines made the decoder use table memory it never cleared, and read far outside its tables
 // (a crash, depending on what that memory held). The fuzzer's input was one of this encoder's
 // pictures with one byte changed: the AC table 0 defined as AC table 3, as here.
-TEST(ImageCodecTest, AJpegScanWithAnUndefinedHuffmanTableIsRefused) {
-    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(40, 40));
-    ASSERT_TRUE(ImageCodec::Decode(jpeg));
-    std::vector<std::uint8_t> broken = jpeg;
-    bool changed = false;
-    for (std::size_t i = 2; i + 4 <= broken.size() && !changed;) {
-        const std::size_t length = static_cast<std::size_t>(broken[i + 2]) << 8 | broken[i + 3];
-        if (broken[i + 1] == 0xC4) {  // DHT: class and id, 16 counts, then the values, per table
-            for (std::size_t k = i + 4; k + 17 <= i + 2 + length; ) {
-                if (broken[k] == 0x10) {
-                    broken[k] = 0x13;
-                    changed = true;
-                    break;
-                }
+// Where the encoder's JPEG holds the Huffman table of that class and id (its class-and-id byte).
+std::size_t HuffmanTableAt(const std::vector<std::uint8_t>& jpeg, std::uint8_t classAndId) {
+    for (std::size_t i = 2; i + 4 <= jpeg.size();) {
+        const std::size_t length = static_cast<std::size_t>(jpeg[i + 2]) << 8 | jpeg[i + 3];
+        if (jpeg[i + 1] == 0xC4) {  // DHT: class and id, 16 counts, then the values, per table
+            for (std::size_t k = i + 4; k + 17 <= i + 2 + length;) {
+                if (jpeg[k] == classAndId) return k;
                 std::size_t values = 0;
-                for (std::size_t n = 1; n <= 16; ++n) values += broken[k + n];
+                for (std::size_t n = 1; n <= 16; ++n) values += jpeg[k + n];
                 k += 17 + values;
             }
         }
         i += 2 + length;
     }
-    ASSERT_TRUE(changed) << "the encoder defines AC table 0";
-    std::string error;
-    EXPECT_FALSE(ImageCodec::Decode(broken, &error));
-    EXPECT_EQ(error, "the image cannot be decoded: a scan uses a Huffman table that the file does not define");
+    return 0;
+}
+
+// Tables that make the decoder read or write outside its own are refused before decoding.
+TEST(ImageCodecTest, AJpegWithABrokenHuffmanTableIsRefused) {
+    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(40, 40));
+    ASSERT_TRUE(ImageCodec::Decode(jpeg));
+    const std::size_t acTable = HuffmanTableAt(jpeg, 0x10);
+    ASSERT_GT(acTable, 0u) << "the encoder defines AC table 0";
+    const std::string undefined = "the image cannot be decoded: a scan uses a Huffman table that the file does not define";
+
+    std::vector<std::uint8_t> renamed = jpeg;
+    renamed[acTable] = 0x13;  // the scan still asks for AC table 0
+    // Padding after the first segment, which the decoder skips on its way to the next marker.
+    std::vector<std::uint8_t> padded = renamed;
+    const std::size_t afterFirst = 4 + (static_cast<std::size_t>(padded[4]) << 8 | padded[5]);
+    padded.insert(padded.begin() + static_cast<std::ptrdiff_t>(afterFirst), {0x00, 0x2C, 0x17});
+    std::vector<std::uint8_t> crowded = jpeg;
+    crowded[acTable + 16] = 250;  // codes of 16 bits: well over the 256 a table can hold
+    const struct {
+        const char* what;
+        const std::vector<std::uint8_t>& bytes;
+        std::string error;
+    } cases[] = {
+        {"a scan with an undefined table", renamed, undefined},
+        {"the same behind padding", padded, undefined},
+        {"a table of more than 256 codes", crowded, "the image cannot be decoded: a Huffman table holds more than 256 codes"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes, &error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
 }
 
 TEST(ImageCodecTest, EncodingAnImageWhosePixelsDoNotMatchItsSizeGivesNothing) {

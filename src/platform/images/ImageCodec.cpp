@@ -27,29 +27,33 @@ void AppendBytes(void* context, void* data, int size) {
     out.insert(out.end(), bytes, bytes + size);
 }
 
-// The decoder keeps its Huffman tables in memory it does not clear, and a JPEG scan that names a
-// table the file never defined makes it decode with whatever that memory held: reads far outside
-// its tables. Such a file is not a valid JPEG, so it is refused before it reaches the decoder.
-// Walks the segments up to the end of the image; what this walk cannot follow is left to the
-// decoder, which refuses broken structure itself. True when some scan uses an undefined table.
-bool UsesUndefinedHuffmanTable(std::span<const std::uint8_t> bytes) {
+// Two kinds of broken Huffman tables make the decoder read or write outside its tables, and no
+// valid JPEG has either, so such a file is refused before it reaches the decoder: a table of more
+// than 256 codes (the decoder fills its fixed arrays before it counts), and a scan that names a
+// table the file never defined (the decoder keeps its tables in memory it does not clear). Walks
+// the segments up to the end of the image; what this walk cannot follow is left to the decoder,
+// which refuses broken structure itself. The reason when the file has such a table, else nullptr.
+const char* BrokenHuffmanTable(std::span<const std::uint8_t> bytes) {
     bool defined[2][4] = {};  // [class: 0 DC, 1 AC][table id]
     bool progressive = false;
     std::size_t i = 2;  // after the start-of-image marker
     while (i + 4 <= bytes.size()) {
-        if (bytes[i] != 0xFF) return false;
+        if (bytes[i] != 0xFF) {  // padding between segments, which the decoder skips too
+            ++i;
+            continue;
+        }
         const std::uint8_t marker = bytes[i + 1];
         if (marker == 0xFF) {  // a fill byte before a marker
             ++i;
             continue;
         }
-        if (marker == 0xD9) return false;  // end of image
+        if (marker == 0xD9) return nullptr;  // end of image
         if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
             i += 2;
             continue;
         }
         const std::size_t length = static_cast<std::size_t>(bytes[i + 2]) << 8 | bytes[i + 3];
-        if (length < 2 || i + 2 + length > bytes.size()) return false;
+        if (length < 2 || i + 2 + length > bytes.size()) return nullptr;
         const std::span<const std::uint8_t> segment = bytes.subspan(i + 4, length - 2);
         i += 2 + length;
         if (marker == 0xC2) progressive = true;
@@ -61,12 +65,13 @@ bool UsesUndefinedHuffmanTable(std::span<const std::uint8_t> bytes) {
                 if (tableClass <= 1 && id <= 3) defined[tableClass][id] = true;
                 std::size_t values = 0;
                 for (std::size_t n = 1; n <= 16; ++n) values += segment[k + n];
+                if (values > 256) return "a Huffman table holds more than 256 codes";
                 k += 17 + values;
             }
         } else if (marker == 0xDA) {
-            if (segment.empty()) return false;
+            if (segment.empty()) return nullptr;
             const std::size_t components = segment[0];
-            if (segment.size() < 1 + 2 * components + 3) return false;
+            if (segment.size() < 1 + 2 * components + 3) return nullptr;
             const std::uint8_t spectralStart = segment[1 + 2 * components];
             const std::uint8_t approximationHigh = segment[3 + 2 * components] >> 4;
             // A progressive scan of DC coefficients uses only DC tables (and a refining one none);
@@ -76,8 +81,9 @@ bool UsesUndefinedHuffmanTable(std::span<const std::uint8_t> bytes) {
             for (std::size_t c = 0; c < components; ++c) {
                 const int dc = segment[2 + 2 * c] >> 4;
                 const int ac = segment[2 + 2 * c] & 0x0F;
-                if (dc > 3 || ac > 3) return false;  // the decoder refuses these ids itself
-                if ((usesDc && !defined[0][dc]) || (usesAc && !defined[1][ac])) return true;
+                if (dc > 3 || ac > 3) return nullptr;  // the decoder refuses these ids itself
+                if ((usesDc && !defined[0][dc]) || (usesAc && !defined[1][ac]))
+                    return "a scan uses a Huffman table that the file does not define";
             }
             // The coded data runs to the next marker that is not a restart or a stuffed zero.
             while (i + 1 < bytes.size() &&
@@ -85,7 +91,7 @@ bool UsesUndefinedHuffmanTable(std::span<const std::uint8_t> bytes) {
                 ++i;
         }
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -123,8 +129,8 @@ std::optional<ImageData> ImageCodec::Decode(std::span<const std::uint8_t> bytes,
                             " pixels, more than the limit of " + std::to_string(maxPixels));
         return std::nullopt;
     }
-    if (IsJpeg(bytes) && UsesUndefinedHuffmanTable(bytes)) {
-        SetError(error, "the image cannot be decoded: a scan uses a Huffman table that the file does not define");
+    if (const char* broken = IsJpeg(bytes) ? BrokenHuffmanTable(bytes) : nullptr) {
+        SetError(error, std::string("the image cannot be decoded: ") + broken);
         return std::nullopt;
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
