@@ -83,7 +83,9 @@ std::string WriteByHand(const GameProgressData& p) {
     const nlohmann::ordered_json root = {{"Coins", p.Coins},         {"CurStage", p.CurStage},
                                          {"CurLevel", p.CurLevel},   {"CurSubLevel", p.CurSubLevel},
                                          {"IsSfxOn", p.IsSfxOn},     {"IsBgmOn", p.IsBgmOn},
-                                         {"Stages", std::move(stages)}};
+                                         {"Stages", std::move(stages)},
+                                         {"PendingBonusStage", p.PendingBonusStage},
+                                         {"HasSeenTutorial", p.HasSeenTutorial}};
     return root.dump();
 }
 

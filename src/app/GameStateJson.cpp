@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "glimora/word/core/game/GWNotice.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/audio/SfxManager.h"
@@ -43,6 +44,13 @@ void CollectViews(const Platform::SceneObject& object, Json& open) {
     for (const auto& child : object.Children()) CollectViews(*child, open);
 }
 
+void CollectMessages(const Platform::SceneObject& object, Json& shown) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* notice = object.GetComponent<Glimora::Word::GWNotice>())
+        if (notice->IsShown()) shown.push_back(notice->ShownText());
+    for (const auto& child : object.Children()) CollectMessages(*child, shown);
+}
+
 }  // namespace
 
 std::string GameStateJson(const Platform::World& world) {
@@ -56,6 +64,9 @@ std::string GameStateJson(const Platform::World& world) {
     Json views = Json::array();
     for (const auto& root : world.Roots()) CollectViews(*root, views);
     state["openViews"] = views;
+    Json messages = Json::array();
+    for (const auto& root : world.Roots()) CollectMessages(*root, messages);
+    state["messages"] = messages;
     if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr) {
         Json sounds = Json::array();
         const auto add = [&sounds](const Kestrum::Audio::CSound* sound) {

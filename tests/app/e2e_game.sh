@@ -4,8 +4,11 @@
 # with a bonus word and a wrong word on the way; the ending shows the coins, "next" saves and
 # loads the next puzzle, the selection then shows the first puzzle complete and the second
 # unlocked, a locked one ignores a tap, and a second run resumes; ads and the rate prompt come at
-# their scene loads. Screenshots of the main menu, the selection, a puzzle, an ending, the ads and
-# the rate prompt are kept in the artefacts folder.
+# their scene loads. On the way every action gets its answer: the first puzzle's hand shows how to
+# swipe until the first swipe, a word that is not a word shakes in its bubble, a hint without the
+# coins for it says so, and the bonus-word book lists what was found. Screenshots of the main menu,
+# the selection, the lesson, a puzzle, the answers, an ending, the ads and the rate prompt are kept
+# in the artefacts folder.
 set -u
 program="$1"
 assets="$2"
@@ -23,15 +26,33 @@ press PlayButton
 wait 1
 screenshot $artefacts/e2e-selection.png
 press SubLevel1
-wait 1.5
+wait 2
+dump $work/lesson.json
+dump $work/lesson.txt
+screenshot $artefacts/e2e-lesson.png
 spell his
 wait 0.8
 spell its
 wait 0.8
 spell sih
+wait 0.15
+dump $work/wrong.txt
+screenshot $artefacts/e2e-wrong-word.png
 wait 0.8
 dump $work/mid.json
 screenshot $artefacts/e2e-puzzle.png
+press HintButton
+wait 0.3
+dump $work/nocoins.json
+screenshot $artefacts/e2e-not-enough-coins.png
+press ExtraWordButton
+wait 0.5
+dump $work/book.json
+dump $work/book.txt
+screenshot $artefacts/e2e-bonus-book.png
+key escape
+wait 0.5
+dump $work/closed.json
 spell sit
 wait 0.8
 spell this
@@ -63,7 +84,19 @@ SCRIPT
 expect() {  # file, pattern, what
   grep -q -- "$2" "$1" || fail "$3: $(head -c 600 "$1")"
 }
+expect "$work/lesson.json" '"Swipe across the letters to make a word"' "the first puzzle shows no lesson"
+expect "$work/lesson.txt" '^ *TutorialHand$' "the lesson's hand is not shown"
+expect "$work/wrong.txt" '^ *WordBubble$' "a word that is not a word left the bubble at once"
+expect "$work/wrong.txt" '"SIH"' "the refused word is not in its bubble"
 expect "$work/mid.json" '"scene": "Game"' "the puzzle did not start"
+grep -q 'Swipe across' "$work/mid.json" && fail "the lesson stayed after the first swipe"
+grep -q 'TutorialHand' "$work/wrong.txt" && fail "the lesson's hand stayed after the first swipe"
+expect "$work/nocoins.json" '"Not enough coins' "a hint without the coins for it had no answer"
+tr -d ' \n' < "$work/book.json" > "$work/book.flat"
+expect "$work/book.flat" '"openViews":\["words"\]' "the bonus-word book did not open"
+expect "$work/book.txt" '"ITS"' "the bonus-word book does not list the bonus word"
+expect "$work/book.txt" '"1 word found: +1 coin when the puzzle is solved"' "the book does not say what the words pay"
+tr -d ' \n' < "$work/closed.json" | grep -q '"openViews":\[\]' || fail "Escape did not close the bonus-word book"
 expect "$work/mid.json" '"extraWords": \[$' "no bonus word was found"
 expect "$work/mid.json" '"its"' "the bonus word is missing"
 tr -d ' \n' < "$work/mid.json" > "$work/mid.flat"
@@ -100,6 +133,7 @@ SCRIPT
     >/dev/null 2>"$work/second.err" || fail "the second run exited $?: $(cat "$work/second.err")"
 expect "$work/resumed.json" '"subLevel": 1' "the second run did not resume at the next puzzle"
 expect "$work/resumed.json" '"coins": 11' "the second run lost the coins"
+grep -q 'Swipe across' "$work/resumed.json" && fail "the lesson came back in the second run"
 # A free hint plays a rewarded video: skipped, it reveals nothing; watched to the end, one letter.
 cat > "$work/video.script" <<SCRIPT
 wait 1

@@ -130,6 +130,31 @@ Canvas LineDot() {
     return canvas;
 }
 
+// The first puzzle's guide: a pointing hand in a white glove, its fingertip at (86, 20), with a
+// blue cuff at the wrist.
+Canvas Hand() {
+    Canvas canvas(200, 240);
+    const Shape finger = Segment({86, 38}, {86, 124}, 20);
+    const Shape knuckles = Union({Segment({122, 120}, {122, 138}, 19), Segment({152, 128}, {152, 146}, 17),
+                                  Segment({177, 140}, {176, 156}, 14)});
+    const Shape thumb = Segment({70, 168}, {44, 130}, 18);
+    const Shape palm = RoundRect({122, 170}, {56, 44}, 30);
+    const Shape glove = Union({finger, knuckles, thumb, palm});
+    const Shape cuff = RoundRect({126, 214}, {50, 16}, 10);
+    const Rgba ink = Hex(0x3b2a55);
+    canvas.Fill(Move(Union(glove, cuff), {0, 6}), Hex(0x2a1a3a, 0.28f), 1, 10);
+    canvas.Fill(Grow(Union(glove, cuff), 5), ink);
+    canvas.Fill(glove, Vertical(18, 214, Hex(0xffffff), Hex(0xe4e8f4)));
+    // The folds between the curled fingers and at the thumb.
+    canvas.Fill(Intersect(glove, Outline(Segment({122, 120}, {122, 138}, 19), 1.8f)), WithAlpha(ink, 0.55f));
+    canvas.Fill(Intersect(glove, Outline(Segment({152, 128}, {152, 146}, 17), 1.8f)), WithAlpha(ink, 0.55f));
+    canvas.Fill(Intersect(palm, Outline(thumb, 1.8f)), WithAlpha(ink, 0.45f));
+    canvas.Fill(Intersect(finger, Ellipse({80, 40}, {7, 11})), Hex(0xffffff, 0.9f), 1, 3);
+    canvas.Fill(cuff, Vertical(198, 230, Hex(0x5fb4ff), Hex(0x2f7ee6)));
+    canvas.Fill(Intersect(cuff, Subtract(cuff, Move(cuff, {0, 3}))), Hex(0xffffff), 0.5f, 1.5f);
+    return canvas;
+}
+
 // A fair-weather cloud for the menu's sky: white puffs over a faintly blue underside, with a
 // soft shadow.
 Canvas Cloud() {
@@ -288,6 +313,7 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     jobs.back().border = {64, 64, 64, 64};
     add("line_dot", LineDot);
     add("cloud", Cloud);
+    add("hand", Hand);
     return jobs;
 }
 

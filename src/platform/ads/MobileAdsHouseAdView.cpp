@@ -83,7 +83,9 @@ MobileAdsHouseAdView& MobileAdsHouseAdView::Present(World& world, const SpriteSt
     // Text elements draw one line each.
     AddText(Child(panel, "Maker", {0.0f, 130.0f}, {760.0f, 80.0f}), "Glimora Games", 52, true);
     AddText(Child(panel, "Body", {0.0f, 50.0f}, {760.0f, 80.0f}), "More word puzzles every week", 44, false);
-    AddText(Child(panel, "Unit", {0.0f, -420.0f}, {760.0f, 60.0f}), content.unitId, 28, false).color = Color(1.0f, 1.0f, 1.0f, 0.6f);
+    // A stand-in says so; the unit it stands for is of no interest to the player.
+    AddText(Child(panel, "Service", {0.0f, -420.0f}, {760.0f, 60.0f}), "Test ad \u00b7 " + content.service, 34, false).color =
+        Color(1.0f, 1.0f, 1.0f, 0.75f);
 
     SceneObject& countdown = Child(panel, "Countdown", {0.0f, -220.0f}, {760.0f, 110.0f});
     AddText(countdown, "", 64, true);

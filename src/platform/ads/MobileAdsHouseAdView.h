@@ -20,6 +20,8 @@ struct HouseAdContent {
     float countdownSeconds = 5.0f;
     // The view closes itself this long after it appeared; 0: only the close control closes it.
     float autoCloseSeconds = 0.0f;
+    // The ad service the stand-in plays, named on the view.
+    std::string service = "AdMob";
 };
 
 class MobileAdsHouseAdView : public ComponentOf<MobileAdsHouseAdView> {

@@ -93,6 +93,8 @@ void VideoAdsView::Build() {
 
     AddText(Child(panel, "Title", {0.0f, 580.0f}, {800.0f, 80.0f}), m_setup.testMode ? "Test video" : "Sponsored video", 54,
             Color::White(), true);
+    AddText(Child(panel, "Service", {0.0f, 515.0f}, {800.0f, 50.0f}),
+            std::string(m_setup.testMode ? "Test ad \u00b7 " : "") + kServiceName, 32, kSoftText, false);
 
     SceneObject& screen = Child(panel, "Video", {0.0f, 70.0f}, {800.0f, 900.0f});
     AddImage(screen, nullptr, kScreen, true);

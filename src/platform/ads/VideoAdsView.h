@@ -30,6 +30,9 @@ struct VideoAdsViewSetup {
 
 class VideoAdsView : public ComponentOf<VideoAdsView> {
 public:
+    // The video-ad service this view stands in for, as the view names it.
+    static constexpr const char* kServiceName = "Vantor Ads";
+
     // Opens the view as the topmost persistent canvas of the world.
     static VideoAdsView& Open(World& world, VideoAdsViewSetup setup);
 

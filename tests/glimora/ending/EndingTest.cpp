@@ -83,6 +83,7 @@ protected:
     std::unique_ptr<EndingView> ending;
     std::unique_ptr<BonusView> bonus;
     std::unique_ptr<AdsView> ads;
+    SceneObject* bubble = nullptr;
 
     void SetUp() override {
         // One small picture for every banner: the logic does not depend on the art.
@@ -113,7 +114,11 @@ protected:
             canvas->AddComponent<Platform::Canvas>();
             ending = std::make_unique<EndingView>(BuildEndingView(*canvas, art));
             bonus = std::make_unique<BonusView>(BuildBonusView(*canvas, art));
-            ads = std::make_unique<AdsView>(BuildAdsView(*canvas, art));
+            // The word bubble the thanks makes way for, hidden as between swipes.
+            bubble = &canvas->CreateChild("WordBubble");
+            bubble->Rect().anchoredPosition = {0.0f, -170.0f};
+            bubble->SetActive(false);
+            ads = std::make_unique<AdsView>(BuildAdsView(*canvas, art, *bubble));
         });
         world->LoadScene("Game");
         world->ProcessPendingLoad();
@@ -355,7 +360,7 @@ TEST_F(EndingTest, TheViewsSwitchUnderTheScreenManagerAndTheirControlsAct) {
     Tap(ScreenCentre(bonus->claim.Owner()));
     EXPECT_EQ(controller.bonusClaims, 1);
 
-    // After a free hint: the thanks, closed by its own button.
+    // After a free hint: the thanks, closed by a tap on it.
     ASSERT_TRUE(views.SwitchView("ads", true));
     settle();
     ASSERT_TRUE(ads->screen.Visible());
@@ -363,6 +368,20 @@ TEST_F(EndingTest, TheViewsSwitchUnderTheScreenManagerAndTheirControlsAct) {
     settle();
     EXPECT_FALSE(ads->screen.Visible());
     EXPECT_EQ(device.PlaysOf("button"), 1);
+
+    // Left alone, it passes by itself, and it makes way for a word being formed meanwhile.
+    ASSERT_TRUE(views.SwitchView("ads", true));
+    settle();
+    const auto* note = ads->screen.Owner().Find("Note")->GetComponent<Platform::ElementGroup>();
+    EXPECT_EQ(note->alpha, 1.0f);
+    bubble->SetActive(true);
+    settle();
+    EXPECT_EQ(note->alpha, 0.0f);
+    bubble->SetActive(false);
+    settle();
+    EXPECT_EQ(note->alpha, 1.0f);
+    settle();
+    EXPECT_FALSE(ads->screen.Visible()) << "gone some seconds after it showed";
     EXPECT_TRUE(Errors().empty());
 }
 

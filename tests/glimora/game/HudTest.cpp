@@ -86,6 +86,7 @@ public:
         watcher = listener;
         return true;
     }
+    bool IsRewardReady() const override { return true; }
     void FinishWatching() const { watcher->OnRewarded(); }
 
     int shows = 0;
@@ -106,6 +107,7 @@ protected:
     std::vector<WA::IUpdateableObject*> updateables;
     std::vector<WA::IGameStateable*> stateables;
     SceneObject* canvas = nullptr;
+    SceneObject* bubble = nullptr;
 
     void SetUp() override {
         for (const char* clip : {"cling", "exist", "button"}) WriteClip(clip);
@@ -120,7 +122,9 @@ protected:
             w.CreateObject("KesEngine").AddComponent<Kestrum::Core::KesEngine>().m_systemTemplates = systems;
             canvas = &w.CreateObject("Canvas");
             canvas->AddComponent<Platform::Canvas>();
-            BuildHud(*canvas, sprites);
+            bubble = &canvas->CreateChild("WordBubble");
+            bubble->SetActive(false);
+            BuildHud(*canvas, sprites, *bubble);
         });
         world->LoadScene("Game");
         world->ProcessPendingLoad();
@@ -174,6 +178,13 @@ protected:
         return *found;
     }
     std::string CoinText() { return Find<GWButtonCoins>().m_coinText->text; }
+    std::string Notice() { return Find<GWNotice>().ShownText(); }
+    // Whether the button's own tweens of that identifier are running.
+    static bool Playing(const SceneObject& button, const std::string& id) {
+        for (const auto* tween : button.GetComponents<Kestrum::Tween::ITween>())
+            if (tween->TweenId() == id && tween->IsPlaying()) return true;
+        return false;
+    }
     AdRewardManager& RewardManager() {
         return *Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Monetization::AdSystem>()->GetManager<AdRewardManager>();
     }
@@ -198,11 +209,38 @@ TEST_F(HudTest, PaidHintsShowTheFeeAndTheNewBalanceAtOnceUntilTheCoinsRunShort) 
     EXPECT_EQ(CoinText(), "150") << "no animation: the balance jumps in the tap itself";
     Tap(kHintButtonPosition);
     EXPECT_EQ(CoinText(), "50");
-    // 50 coins do not cover the fee: the controller refuses and nothing changes.
+    // 50 coins do not cover the fee: the controller refuses and nothing changes but the answer.
+    EXPECT_EQ(Notice(), "");
     Tap(kHintButtonPosition);
     EXPECT_EQ(controller.hints.size(), 3u);
     EXPECT_EQ(CoinText(), "50");
+    EXPECT_EQ(Notice(), GWButtonHint::kNotEnoughCoins) << "no video to offer instead";
+    EXPECT_TRUE(Playing(Find<GWButtonHint>().Owner(), GWButtonHint::kTweenRefused)) << "the button shakes";
+    Play(200);
+    EXPECT_EQ(Notice(), "") << "the message passes";
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(HudTest, APaidHintRefusedWhileAVideoIsReadyOffersTheFreeHint) {
+    RewardManager().Add(std::make_shared<FakeVideoService>());
+    StartPuzzle(30);
+    Tap(kHintButtonPosition);
+    EXPECT_EQ(Notice(), GWButtonHint::kNotEnoughCoinsTryVideo);
+    EXPECT_TRUE(Playing(Find<GWButtonFreeHints>().Owner(), GWButtonFreeHints::kTweenOffer));
+    // While a word is being formed the bubble has the place: the message steps aside.
+    Play(20);
+    const auto* group = Find<GWNotice>().m_group;
+    EXPECT_EQ(group->alpha, 1.0f);
+    bubble->SetActive(true);
+    Play(1);
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts) << "it never takes a touch";
+
+    // A refusal once the puzzle is over is no matter of coins: no answer.
+    Find<GWNotice>().Hide();
+    controller.playable = false;
+    Tap(kHintButtonPosition);
+    EXPECT_EQ(Notice(), "");
 }
 
 TEST_F(HudTest, AFreeHintComesOnlyAfterTheVideoIsWatchedAndItsRewardHandedOn) {
@@ -225,12 +263,13 @@ TEST_F(HudTest, AFreeHintComesOnlyAfterTheVideoIsWatchedAndItsRewardHandedOn) {
     EXPECT_EQ(CoinText(), "0");
 }
 
-TEST_F(HudTest, AFreeHintTapWithoutAnyAdServiceDoesNothing) {
+TEST_F(HudTest, AFreeHintTapWithoutAVideoGivesNoHintAndSaysSo) {
     StartPuzzle(0);
     Tap(kFreeHintButtonPosition);
     Play(30);
     EXPECT_TRUE(controller.hints.empty());
     EXPECT_EQ(RewardManager().RewardListener(), nullptr);
+    EXPECT_EQ(Notice(), GWButtonFreeHints::kNoVideo);
 }
 
 TEST_F(HudTest, ARewardThatArrivesAfterTheButtonIsGoneReachesNobody) {
@@ -344,7 +383,7 @@ TEST_F(HudTest, ACounterSetUpWithoutAFlightStillCountsEveryCoin) {
     EXPECT_EQ(counter.m_coinText->text, "7");
 }
 
-TEST_F(HudTest, TappingTheCoinCounterOrTheExtraWordButtonDoesNothing) {
+TEST_F(HudTest, TappingTheCoinCounterDoesNothingAndTheBareExtraWordButtonNeither) {
     StartPuzzle(250);
     Tap(kCoinCounterCentre);
     Tap(kExtraWordButtonPosition);
@@ -391,7 +430,7 @@ TEST_F(HudTest, DrawsTheHudOverThePuzzleBackground) {
     background.Rect().sizeDelta = {0, 0};
     background.AddComponent<Platform::Image>().sprite = art.Find("bg", "new_york");
     canvas = &screen;
-    const HudButtons hud = BuildHud(screen, art);
+    const HudButtons hud = BuildHud(screen, art, *bubble);
     updateables.clear();
     stateables.clear();
     StartPuzzle(250);

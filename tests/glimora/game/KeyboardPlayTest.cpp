@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "glimora/word/core/game/GWKeyboardPlay.h"
@@ -200,10 +201,39 @@ TEST_F(KeyboardPlayTest, BackspaceTakesTheLastLetterOffAndEnterSubmitsLikeLiftin
     Press("return");
     EXPECT_EQ(controller.words, (std::vector<std::string>{"he"}));
     EXPECT_TRUE(Joined().empty());
-    EXPECT_FALSE(Bubble().ActiveSelf());
     for (const WAAssemblerLetter* letter : wheel->Letters()) EXPECT_FALSE(letter->IsConnected());
+    // The controller took no such word: the bubble keeps it a moment and shakes its head.
+    EXPECT_TRUE(wheel->m_progress->IsRejecting());
+    EXPECT_TRUE(Bubble().ActiveSelf());
+    EXPECT_EQ(wheel->m_progress->m_text->text, "HE");
+    Advance(0.1f);
+    EXPECT_NE(Bubble().Rect().anchoredPosition.x, 0.0f) << "shaking";
+    Advance(0.8f);
+    EXPECT_FALSE(Bubble().ActiveSelf());
+    EXPECT_EQ(Bubble().Rect().anchoredPosition.x, 0.0f) << "back in its place";
+    EXPECT_TRUE(wheel->m_progress->m_text->text.empty());
+
     Press("keypad enter");  // nothing typed: the empty word, as a lift without letters
     EXPECT_EQ(controller.words, (std::vector<std::string>{"he", ""}));
+    Type("h");
+    Press("return");  // a single letter is no attempt at a word: no reaction
+    EXPECT_FALSE(Bubble().ActiveSelf());
+}
+
+TEST_F(KeyboardPlayTest, ANewWordCutsTheRefusedOneShort) {
+    Build();
+    Start("hello");
+    Type("eh");
+    Press("return");
+    Advance(0.1f);
+    ASSERT_TRUE(wheel->m_progress->IsRejecting());
+    Type("h");
+    EXPECT_FALSE(wheel->m_progress->IsRejecting());
+    EXPECT_EQ(wheel->m_progress->m_text->text, "H");
+    EXPECT_EQ(Bubble().Rect().anchoredPosition.x, 0.0f);
+    Advance(1.0f);
+    EXPECT_TRUE(Bubble().ActiveSelf()) << "the word being formed stays";
+    EXPECT_EQ(wheel->m_progress->m_text->text, "H");
 }
 
 TEST_F(KeyboardPlayTest, SpaceShufflesAndEscapeGoesBackToTheMenu) {
@@ -214,7 +244,16 @@ TEST_F(KeyboardPlayTest, SpaceShufflesAndEscapeGoesBackToTheMenu) {
     EXPECT_TRUE(wheel->ChainTween()->IsPlaying());
     Press("escape");
     EXPECT_EQ(backs, 1);
+    // A message on screen is closed first; the next Escape leaves.
+    bool messageShown = true;
+    keyboard->m_dismiss = [&messageShown] { return std::exchange(messageShown, false); };
+    Press("escape");
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(messageShown);
+    Press("escape");
+    EXPECT_EQ(backs, 2);
 
+    keyboard->m_dismiss = nullptr;
     keyboard->m_onBack = nullptr;
     Press("escape");
     Press("f5");

@@ -45,6 +45,7 @@ public:
         if (answer && rewardsAtOnce && listener != nullptr) listener->OnRewarded();
         return answer;
     }
+    bool IsRewardReady() const override { return answer; }
 
     std::string name;
     int order;

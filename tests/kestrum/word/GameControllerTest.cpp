@@ -95,6 +95,10 @@ protected:
     std::vector<Platform::ObjectTemplate> systems;
 
     void SetUp() override {
+        Boot();
+    }
+    // What a start of the app does: the scenes, then the menu with the engine and its progress.
+    void Boot() {
         resources.AddRoot(assets.path);
         ASSERT_TRUE(Platform::Files::WriteText(assets.path / "stagedata.json", Platform::ToJson(SmallContent(), true)));
         ASSERT_TRUE(Platform::Files::WriteText(assets.path / "dictionary_en.txt",
@@ -300,6 +304,50 @@ TEST_F(GameControllerTest, FinishingAStageForTheFirstTimeOffersTheBonusAndClaimi
     EXPECT_EQ(Progress().Coins(), 20);
     EXPECT_NE(SavedText().find("\"Coins\":20"), std::string::npos);
     EXPECT_EQ(world->ActiveScene().name, "Game");
+}
+
+TEST_F(GameControllerTest, AStageBonusNotClaimedWhenTheAppEndsIsOfferedAgainAtTheNextStart) {
+    WAGameController& game = Play(0, 1, 0, 0);
+    game.AssembleWord("tea");
+    Frames(1);
+    ASSERT_TRUE(Shown("ending"));
+    // The app ends on the level-complete screen; everything is saved on the way out.
+    Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Serialization::GamePersisters>()->SaveAll();
+    EXPECT_NE(SavedText().find("\"PendingBonusStage\":0"), std::string::npos);
+
+    world.reset();
+    world = std::make_unique<Platform::World>(log, resources, storage);
+    Boot();
+    EXPECT_EQ(Progress().PendingBonusStage(), 0);
+    // The player comes back to the puzzle that finished the stage, now a replay.
+    WAGameController& again = Play(0, 1, 0, Progress().Coins());
+    EXPECT_TRUE(again.IsReplay());
+    EXPECT_TRUE(Shown("bonus")) << "offered at once";
+    again.ClaimBonus();
+    EXPECT_FALSE(Shown("bonus"));
+    EXPECT_EQ(Progress().Coins(), 20) << "ten for the puzzle, ten for the stage";
+    EXPECT_EQ(Progress().PendingBonusStage(), -1);
+    EXPECT_NE(SavedText().find("\"PendingBonusStage\":-1"), std::string::npos) << "claimed, and saved at once";
+    EXPECT_TRUE(again.IsPlayable()) << "the puzzle goes on under the closed view";
+
+    // Claimed once is claimed for good.
+    WAGameController& later = Play(0, 0, 0, Progress().Coins());
+    EXPECT_FALSE(Shown("bonus"));
+    EXPECT_TRUE(later.IsPlayable());
+}
+
+TEST_F(GameControllerTest, ASavedStageBonusThatNamesNoStageWithABonusIsDropped) {
+    for (const int stage : {1, 7, -3}) {
+        Progress().SetPendingBonusStage(stage);
+        Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Serialization::GamePersisters>()->SaveAll();
+        world.reset();
+        world = std::make_unique<Platform::World>(log, resources, storage);
+        Boot();
+        EXPECT_EQ(Progress().PendingBonusStage(), -1) << stage << ": the last stage has no bonus, the others do not exist";
+        WAGameController& game = Play(0, 0, 0);
+        EXPECT_FALSE(Shown("bonus")) << stage;
+        EXPECT_TRUE(game.IsPlayable());
+    }
 }
 
 TEST_F(GameControllerTest, AfterTheVeryLastPuzzleTheMenuOpensOnTheSelection) {

@@ -69,7 +69,7 @@ TEST_F(WAPersisterTest, FirstRunSavesFreshProgressAndUnlocksTheFirstPuzzle) {
               R"({"StaticData":{"Identity":{"Id":"hawaii","Name":"Hawaii"},"IsMiniGame":false},"Levels":[)"
               R"({"Identity":{"Id":"three","Name":"Three"},"SubLevels":[)"
               R"({"Words":[{"Word":"sun","Revealed":[]}],"HasUnlocked":false,"HasComplete":false,)"
-              R"("ExtraWords":{"Words":[],"Redeemed":[]}}],"HasUnlocked":false}]}]})");
+              R"("ExtraWords":{"Words":[],"Redeemed":[]}}],"HasUnlocked":false}]}],"PendingBonusStage":-1,"HasSeenTutorial":false})");
     EXPECT_EQ(Infos(), (std::vector<std::string>{"data doesnt exist, create new"}));
     EXPECT_EQ(p.SubLevelIdx(), -1);
     EXPECT_EQ(p.Coins(), 0);

@@ -7,6 +7,7 @@
 
 #include "glimora/word/core/ending/GWEndingStar.h"
 #include "glimora/word/core/game/GWTapAction.h"
+#include "glimora/word/core/game/GWTimedView.h"
 #include "glimora/word/setup/HudSetup.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenFade.h"
@@ -47,6 +48,15 @@ constexpr Vector2 kCoinsPosition{0.0f, -310.0f};
 constexpr Vector2 kCoinsSize{340.0f, 112.0f};
 constexpr Vector2 kNextPosition{0.0f, -570.0f};
 constexpr Vector2 kNextSize{480.0f, 160.0f};
+
+// The thanks after a rewarded video: a pill in the word bubble's place.
+constexpr Vector2 kThanksSize{900.0f, 110.0f};
+
+// The book of bonus words: a panel with the words in three columns, nine rows of them at most.
+constexpr float kBookWidth = 900.0f;
+constexpr int kBookWords = 27;
+const Color kBookInk{0.30f, 0.16f, 0.40f, 1.0f};
+const Color kPanelMuted{0.50f, 0.38f, 0.28f, 1.0f};
 
 // A picture with a soft shadow under it; returns the picture.
 Image& ShadowedImage(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size, SpriteHandle art,
@@ -300,24 +310,68 @@ BonusView BuildBonusView(SceneObject& mainCanvas, const Platform::SpriteStore& s
     return {*screen, claim};
 }
 
-AdsView BuildAdsView(SceneObject& mainCanvas, const Platform::SpriteStore& sprites) {
+AdsView BuildAdsView(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, SceneObject& wordBubble) {
+    // Not a dialog: the letter the video paid for shows on the board at once, and this note passes
+    // in the word bubble's place, over nothing the player needs. A tap on it closes it sooner.
     Kestrum::UI::CScreen* screen = nullptr;
     SceneObject& view = View(mainCanvas, "Ads", Constants::ScreenGameAds, screen);
-    const Vector2 size{760.0f, 560.0f};
-    SceneObject& panel = PopUpPanel(view, sprites, size);
+    SceneObject& note = Child(view, "Note", wordBubble.Rect().anchoredPosition, {kThanksSize.x, kThanksSize.y});
+    auto& content = note.AddComponent<Platform::ElementGroup>();
+    SceneObject& pill = MessagePill(note, sprites, kThanksSize);
+    pill.Find("Bg")->GetComponent<Image>()->raycastTarget = true;
+    AddImage(Child(note, "Icon", {-kThanksSize.x / 2.0f + 62.0f, 4.0f}, {104.0f, 104.0f}), Art(sprites, "btn_free_hint"));
+    AddText(Child(note, "Thanks", {50.0f, 0.0f}, {kThanksSize.x - 130.0f, kThanksSize.y}),
+            "Thanks for watching! A letter is revealed.", 38, Color::White());
 
-    Label(panel, "Title", {0.0f, 190.0f}, "FREE HINT", 64, kPanelTitle);
-    ShadowedImage(panel, "Icon", {0.0f, 40.0f}, {180.0f, 180.0f}, Art(sprites, "btn_free_hint"), 8.0f);
-    Label(panel, "Thanks", {0.0f, -105.0f}, "Thanks for watching!", 44, kPanelInk);
-    Label(panel, "Message", {0.0f, -165.0f}, "A letter is revealed on the board.", 34, kPanelInk);
-
-    SceneObject& closeButton = Child(panel, "Close", {size.x / 2.0f - 40.0f, size.y / 2.0f - 40.0f}, {120.0f, 120.0f});
-    ShadowedImage(closeButton, "Icon", {0.0f, 0.0f}, {120.0f, 120.0f}, Art(sprites, "btn_close"), 6.0f).raycastTarget =
-        true;
-    auto& close = closeButton.AddComponent<Kestrum::UI::ScreenNavigator>();
+    auto& close = pill.AddComponent<Kestrum::UI::ScreenNavigator>();
     close.m_data = Kestrum::UI::ViewNavigatorData(Constants::ScreenGameAds, false, Kestrum::Audio::SfxData(Constants::SfxButton));
-    AddPressFeedback(closeButton);
+    auto& timer = view.AddComponent<GWTimedView>();
+    timer.m_screen = screen;
+    timer.m_content = &content;
+    timer.m_bubble = &wordBubble;
     return {*screen, close};
+}
+
+WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, SceneObject& button) {
+    Kestrum::UI::CScreen* screen = nullptr;
+    SceneObject& view = View(mainCanvas, "Words", GWBonusWordBook::kScreenId, screen);
+    GWBonusWordBook::Layout layout;
+    SceneObject& panel = PopUpPanel(view, sprites, {kBookWidth, layout.heightWithoutRows + layout.rowHeight});
+    // The panel grows with its rows: its picture follows its size, the heading keeps to its top
+    // edge and the closing line to its bottom edge.
+    for (const char* part : {"Shadow", "Bg"}) {
+        SceneObject& picture = *panel.Find(part);
+        const Vector2 offset = picture.Rect().anchoredPosition;
+        Stretch(picture);
+        picture.Rect().anchoredPosition = offset;
+    }
+    const auto atTop = [](Platform::Text& text) -> Platform::Text& {
+        text.Owner().Rect().anchorMin = text.Owner().Rect().anchorMax = {0.5f, 1.0f};
+        return text;
+    };
+    atTop(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
+    Platform::Text& summary = atTop(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
+    summary.bold = false;
+
+    auto& book = button.AddComponent<GWBonusWordBook>();
+    book.m_screen = screen;
+    book.m_panel = &panel;
+    book.m_summary = &summary;
+    book.m_layout = layout;
+    for (int i = 0; i < kBookWords; ++i)
+        book.m_words.push_back(
+            &atTop(AddText(Child(panel, "Word" + std::to_string(i), {0.0f, 0.0f}, {layout.columnWidth, layout.rowHeight}), "",
+                           44, kBookInk)));
+    book.m_more = &atTop(Label(panel, "More", {0.0f, 0.0f}, "", 34, kPanelInk));
+    Platform::Text& hint = Label(panel, "Hint", {0.0f, 70.0f}, "Tap anywhere to close", 30, kPanelMuted);
+    hint.bold = false;
+    hint.Owner().Rect().anchorMin = hint.Owner().Rect().anchorMax = {0.5f, 0.0f};
+
+    // The dimmed screen around the panel takes every tap, and any tap closes the book.
+    auto& close = panel.Parent()->Find("Dim")->AddComponent<Kestrum::UI::ScreenNavigator>();
+    close.m_data = Kestrum::UI::ViewNavigatorData(GWBonusWordBook::kScreenId, false, Kestrum::Audio::SfxData(Constants::SfxButton));
+    button.AddComponent<GWTapAction>([&book] { book.Open(); });
+    return {*screen, close, book};
 }
 
 }  // namespace Glimora::Word

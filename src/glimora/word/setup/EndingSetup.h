@@ -1,8 +1,10 @@
-// Scene data of the puzzle screen's full-screen views: the level-complete view ("ending"), the
-// stage bonus ("bonus") and the thanks after a rewarded video ("ads"), on the main canvas.
+// Scene data of the puzzle screen's views: the level-complete view ("ending"), the stage bonus
+// ("bonus"), the thanks after a rewarded video ("ads") and the book of bonus words ("words"), on
+// the main canvas.
 #pragma once
 
 #include "glimora/word/core/ending/GWEnding.h"
+#include "glimora/word/core/game/GWBonusWordBook.h"
 #include "glimora/word/core/game/GWButtonClaimBonus.h"
 #include "kestrum/ui/views/CScreen.h"
 #include "kestrum/ui/views/ScreenNavigator.h"
@@ -38,6 +40,18 @@ struct AdsView {
     // Its close control hides the view; it belongs in the screen manager's view components too.
     Kestrum::UI::ScreenNavigator& close;
 };
-AdsView BuildAdsView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
+// A passing note in the word bubble's place rather than a dialog: it closes itself, steps aside
+// while the bubble shows, and a tap closes it sooner.
+AdsView BuildAdsView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites,
+                     Platform::SceneObject& wordBubble);
+
+struct WordsView {
+    Kestrum::UI::CScreen& screen;
+    Kestrum::UI::ScreenNavigator& close;  // the tap anywhere; a view component as well
+    GWBonusWordBook& book;
+};
+// The book opens from button (the extra-word button), which carries the book's component.
+WordsView BuildBonusWordBook(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites,
+                             Platform::SceneObject& button);
 
 }  // namespace Glimora::Word

@@ -19,6 +19,7 @@
 #include "kestrum/core/SceneStarter.h"
 #include "kestrum/ui/views/CScreenManager.h"
 #include "kestrum/word/assembling/core/ContentValidator.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
 #include "kestrum/word/assembling/game/core/WAGameController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,7 @@ namespace Glimora::Word {
 
 namespace {
 
+using Kestrum::Word::Assembling::Constants;
 using Kestrum::Word::Assembling::WAGameController;
 
 constexpr float kTopBarY = 860.0f;
@@ -103,25 +105,41 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     AddTopBar(canvas, assets.sprites, controller);
     BuildBoard(canvas, assets.sprites, BoardRowsFor(assets.content));
     auto& wheel = BuildWheel(canvas, assets.sprites);
-    if (auto* keyboard = wheel.Owner().GetComponent<GWKeyboardPlay>()) {
-        keyboard->SetInputSystem(assets.input);
-        keyboard->m_onBack = [&controller] { controller.ToMenuMain(); };
-    }
-    BuildHud(canvas, assets.sprites);
+    Platform::SceneObject& wordBubble = wheel.m_progress->Owner();
+    const HudButtons hud = BuildHud(canvas, assets.sprites, wordBubble);
+    GWNotice& notice = hud.notice;
+    BuildTutorialHand(wheel, assets.sprites, notice);
 
     const EndingView ending = BuildEndingView(canvas, assets.sprites);
     const BonusView bonus = BuildBonusView(canvas, assets.sprites);
-    const AdsView ads = BuildAdsView(canvas, assets.sprites);
+    const AdsView ads = BuildAdsView(canvas, assets.sprites, wordBubble);
+    const WordsView words = BuildBonusWordBook(canvas, assets.sprites, hud.extraWord.Owner());
+    words.book.SetInputSystem(assets.input);
+
+    if (auto* keyboard = wheel.Owner().GetComponent<GWKeyboardPlay>()) {
+        keyboard->SetInputSystem(assets.input);
+        keyboard->m_onBack = [&controller] { controller.ToMenuMain(); };
+        // Escape closes a passing message before it leaves the puzzle.
+        keyboard->m_dismiss = [&notice, thanks = &ads.screen] {
+            if (notice.IsShown()) {
+                notice.Hide();
+                return true;
+            }
+            if (thanks->Visible() && thanks->ViewManager() != nullptr)
+                return thanks->ViewManager()->SwitchView(Constants::ScreenGameAds, false);
+            return false;
+        };
+    }
 
     auto& backgrounds = canvas.AddComponent<GWBgManager>();
     backgrounds.m_bgSprites = BuildBackgroundTable(assets.sprites, assets.content.Stages);
     backgrounds.m_bgMain = &backgroundImage;
     backgrounds.m_bgEnding = &ending.background;
 
-    // Stackable: the ad notice and the bonus open over what is shown and leave it there.
+    // Stackable: the ad's thanks, the bonus and the book open over what is shown and leave it there.
     auto& screens = world.CreateObject("ScreenManager").AddComponent<Kestrum::UI::CScreenManager>();
     screens.m_isStackable = true;
-    screens.m_viewComponents = {&ending.screen, &bonus.screen, &ads.screen, &ads.close};
+    screens.m_viewComponents = {&ending.screen, &bonus.screen, &ads.screen, &ads.close, &words.screen, &words.close};
 
     world.CreateObject("SceneStarter").AddComponent<Kestrum::Core::SceneStarter>().m_sceneControllerObjs = {
         &controllerObject, &screens.Owner()};

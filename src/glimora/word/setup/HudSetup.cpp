@@ -81,6 +81,15 @@ private:
     std::shared_ptr<Tween::Tweener> m_pulse;
 };
 
+// A quick shake of the head: the button turns a little to each side and back.
+void AddHeadShake(SceneObject& button, const char* id) {
+    auto& shake = AddTween<Tween::TweenRotation>(button, id, Tween::TargetType::ElementRect);
+    shake.m_rotationData = {Tween::RotationData(14.0f, Timing(0.06f, Tween::Easing::OutQuad)),
+                            Tween::RotationData(-12.0f, Timing(0.10f, Tween::Easing::InOutQuad)),
+                            Tween::RotationData(8.0f, Timing(0.08f, Tween::Easing::InOutQuad)),
+                            Tween::RotationData(0.0f, Timing(0.07f, Tween::Easing::InQuad))};
+}
+
 // The "+1" over the extra-word button: it rises and fades on every new extra word.
 Platform::Text& BuildGainLabel(SceneObject& button, const Platform::SpriteStore& sprites) {
     SceneObject& gain = Child(button, "Gain", kGainStart, {180.0f, 80.0f});
@@ -139,6 +148,8 @@ GWButtonHint& BuildHintButton(SceneObject& mainCanvas, const Platform::SpriteSto
     AddImage(Child(badge, "Coin", {-36.0f, 0.0f}, {42.0f, 42.0f}), Art(sprites, "coin"));
     Platform::Text& fee = AddText(Child(badge, "Fee", {16.0f, 0.0f}, {80.0f, 52.0f}), "", 34, kBadgeInk);
 
+    AddHeadShake(button, GWButtonHint::kTweenRefused);
+
     auto& hint = button.AddComponent<GWButtonHint>();
     hint.m_textFee = &fee;
     AddPressFeedback(button);
@@ -149,6 +160,12 @@ GWButtonFreeHints& BuildFreeHintButton(SceneObject& mainCanvas, const Platform::
     SceneObject& button =
         RoundButton(mainCanvas, "FreeHintButton", kFreeHintButtonPosition, Art(sprites, "btn_free_hint"));
     AddText(Child(Badge(button, sprites), "Free", {0.0f, 0.0f}, kBadgeSize), "FREE", 32, kFreeInk);
+    // Offered instead of a paid hint: it swells twice to catch the eye.
+    auto& offer = AddTween<Tween::TweenScale>(button, GWButtonFreeHints::kTweenOffer, Tween::TargetType::ElementRect);
+    offer.m_scaleData = {Tween::ScaleData(Vector2(1.16f, 1.16f), Timing(0.14f, Tween::Easing::OutQuad)),
+                         Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.14f, Tween::Easing::InOutQuad)),
+                         Tween::ScaleData(Vector2(1.16f, 1.16f), Timing(0.14f, Tween::Easing::OutQuad)),
+                         Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.18f, Tween::Easing::InOutQuad))};
 
     auto& freeHints = button.AddComponent<GWButtonFreeHints>();
     AddPressFeedback(button);
@@ -156,9 +173,9 @@ GWButtonFreeHints& BuildFreeHintButton(SceneObject& mainCanvas, const Platform::
 }
 
 GWButtonExtraWord& BuildExtraWordButton(SceneObject& mainCanvas, const Platform::SpriteStore& sprites) {
-    // Nothing to tap: touches pass through.
+    // A tap opens the book of bonus words, which the views bind to it.
     SceneObject& button = RoundButton(mainCanvas, "ExtraWordButton", kExtraWordButtonPosition,
-                                      Art(sprites, "btn_extra_words"), false);
+                                      Art(sprites, "btn_extra_words"));
     Platform::Text& label = BuildGainLabel(button, sprites);
 
     // A new word: the button jumps up and settles. A word found before: it shakes its head.
@@ -166,18 +183,14 @@ GWButtonExtraWord& BuildExtraWordButton(SceneObject& mainCanvas, const Platform:
     jump.m_scaleData = {Tween::ScaleData(Vector2(1.18f, 1.18f), Timing(0.12f, Tween::Easing::OutQuad)),
                         Tween::ScaleData(Vector2(0.96f, 0.96f), Timing(0.10f, Tween::Easing::InOutQuad)),
                         Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.10f, Tween::Easing::InOutQuad))};
-    auto& shake =
-        AddTween<Tween::TweenRotation>(button, GWButtonExtraWord::kTweenExistWord, Tween::TargetType::ElementRect);
-    shake.m_rotationData = {Tween::RotationData(14.0f, Timing(0.06f, Tween::Easing::OutQuad)),
-                            Tween::RotationData(-12.0f, Timing(0.10f, Tween::Easing::InOutQuad)),
-                            Tween::RotationData(8.0f, Timing(0.08f, Tween::Easing::InOutQuad)),
-                            Tween::RotationData(0.0f, Timing(0.07f, Tween::Easing::InQuad))};
+    AddHeadShake(button, GWButtonExtraWord::kTweenExistWord);
     auto& dip = AddTween<Tween::TweenScale>(button, GWButtonExtraWord::kTweenExistWord, Tween::TargetType::ElementRect);
     dip.m_scaleData = {Tween::ScaleData(Vector2(0.9f, 0.9f), Timing(0.08f, Tween::Easing::OutQuad)),
                        Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.16f, Tween::Easing::OutQuad))};
 
     auto& extraWord = button.AddComponent<GWButtonExtraWord>();
     extraWord.m_text = &label;
+    AddPressFeedback(button);
     return extraWord;
 }
 
@@ -202,12 +215,34 @@ GWButtonCoins& BuildCoinCounter(SceneObject& mainCanvas, const Platform::SpriteS
     return coins;
 }
 
-HudButtons BuildHud(SceneObject& mainCanvas, const Platform::SpriteStore& sprites) {
+GWNotice& BuildNotice(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, SceneObject& wordBubble) {
+    SceneObject& object = Child(mainCanvas, "Notice", wordBubble.Rect().anchoredPosition, {0.0f, kNoticeHeight});
+    auto& group = object.AddComponent<Platform::ElementGroup>();
+    group.blocksRaycasts = false;
+    SceneObject& pill = MessagePill(object, sprites, {0.0f, kNoticeHeight});
+    SceneObject& label = object.CreateChild("Text");
+    Stretch(label);
+    label.Rect().sizeDelta = {1000.0f, 0.0f};
+    Platform::Text& text = AddText(label, "", 40, Color::White());
+
+    auto& notice = object.AddComponent<GWNotice>();
+    notice.m_text = &text;
+    notice.m_group = &group;
+    notice.m_pill = &pill;
+    notice.m_bubble = &wordBubble;
+    return notice;
+}
+
+HudButtons BuildHud(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, SceneObject& wordBubble) {
     GWButtonHint& hint = BuildHintButton(mainCanvas, sprites);
     GWButtonFreeHints& freeHints = BuildFreeHintButton(mainCanvas, sprites);
     GWButtonExtraWord& extraWord = BuildExtraWordButton(mainCanvas, sprites);
     GWButtonCoins& coins = BuildCoinCounter(mainCanvas, sprites);
-    return {hint, freeHints, extraWord, coins};
+    GWNotice& notice = BuildNotice(mainCanvas, sprites, wordBubble);
+    hint.m_notice = &notice;
+    hint.m_freeHints = &freeHints;
+    freeHints.m_notice = &notice;
+    return {hint, freeHints, extraWord, coins, notice};
 }
 
 }  // namespace Glimora::Word

@@ -6,6 +6,7 @@
 #include "glimora/word/core/game/GWButtonExtraWord.h"
 #include "glimora/word/core/game/GWButtonFreeHints.h"
 #include "glimora/word/core/game/GWButtonHint.h"
+#include "glimora/word/core/game/GWNotice.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/scene/SceneObject.h"
 
@@ -31,16 +32,23 @@ GWButtonExtraWord& BuildExtraWordButton(Platform::SceneObject& mainCanvas, const
 // every extra word paid when the puzzle is solved.
 GWButtonCoins& BuildCoinCounter(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
 
+// The passing message of the puzzle screen, in the word bubble's place, over the HUD.
+inline constexpr float kNoticeHeight = 84.0f;
+GWNotice& BuildNotice(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites,
+                      Platform::SceneObject& wordBubble);
+
 struct HudButtons {
     GWButtonHint& hint;
     GWButtonFreeHints& freeHints;
     GWButtonExtraWord& extraWord;
     GWButtonCoins& coins;
+    GWNotice& notice;  // where the hint buttons explain a refusal
 };
 
-// All four. Build them after the board and the wheel, so that the "+1" and the flying coins pass
-// over those, and before the views, which cover them.
-HudButtons BuildHud(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites);
+// All four and their notice. Build them after the board and the wheel, so that the "+1" and the
+// flying coins pass over those, and before the views, which cover them.
+HudButtons BuildHud(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites,
+                    Platform::SceneObject& wordBubble);
 
 // Makes a button shrink a little while it is pressed down; its tap stays with whoever hooks it.
 // Shared with the views' buttons.

@@ -27,6 +27,19 @@ SpriteHandle Art(const Platform::SpriteStore& sprites, const char* id) {
     return sprites.Find(Kestrum::Word::Assembling::Constants::NoneSpriteGroupId, id);
 }
 
+SceneObject& MessagePill(SceneObject& parent, const Platform::SpriteStore& sprites, Vector2 size) {
+    SceneObject& pill = Child(parent, "Pill", {0.0f, 0.0f}, size);
+    const SpriteHandle panel = Art(sprites, "panel");
+    SceneObject& shadow = pill.CreateChild("Shadow");
+    Stretch(shadow);
+    shadow.Rect().anchoredPosition = {0.0f, -6.0f};
+    AddImage(shadow, panel, kShadowColor).type = Image::Type::Sliced;
+    SceneObject& bg = pill.CreateChild("Bg");
+    Stretch(bg);
+    AddImage(bg, panel, kMessageTint).type = Image::Type::Sliced;
+    return pill;
+}
+
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,
                          bool takesPresses) {
     const Vector2 size{kRoundButtonSize, kRoundButtonSize};

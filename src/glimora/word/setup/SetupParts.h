@@ -54,6 +54,11 @@ TweenComponent& AddTween(SceneObject& object, const char* id, Tween::TargetType 
     return tween;
 }
 
+// The dark see-through pill of the puzzle screen's passing messages, with its soft shadow; the
+// message's text goes on top of it.
+SceneObject& MessagePill(SceneObject& parent, const Platform::SpriteStore& sprites, Vector2 size);
+inline constexpr Color kMessageTint{0.12f, 0.14f, 0.34f, 0.88f};
+
 // A round button under parent: its shadow and its icon, which takes the presses unless the
 // button only shows something.
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,

@@ -6,7 +6,9 @@
 #include "glimora/word/core/game/GWTapAction.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenColor.h"
+#include "kestrum/tween/components/TweenMove.h"
 #include "kestrum/tween/components/TweenScale.h"
+#include "platform/ui/ElementGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -36,6 +38,8 @@ const Color kTrailColor{1.0f, 0.74f, 0.40f, 1.0f};  // warm white-orange
 // sprite comes with the puzzle's theme.
 const Color kPinIdle{0.88f, 0.86f, 0.90f, 0.9f};
 const Color kPinLit = Color::White();
+// A word that is not a word: the bubble blushes and shakes its head.
+const Color kBubbleRefused{1.0f, 0.42f, 0.48f, 1.0f};
 
 // Rounds off the trail where it stops at the finger: a dot of the line's colour and thickness.
 class TrailTip : public Platform::ComponentOf<TrailTip> {
@@ -115,6 +119,17 @@ WAAssemblerProgress& BuildWordBubble(SceneObject& canvas, const Platform::Sprite
     label.Rect().anchoredPosition = {0.0f, 2.0f};
     Platform::Text& text = AddText(label, "", 52, Color::White());
 
+    const char* refused = WAAssemblerProgress::kTweenRejected;
+    auto& shake = AddTween<Tween::TweenMove>(object, refused, Tween::TargetType::ElementRect);
+    for (const float dx : {-26.0f, 22.0f, -16.0f, 10.0f, 0.0f})
+        shake.m_moveData.emplace_back(kBubblePosition + Vector2(dx, 0.0f), Timing(0.06f, Tween::Easing::InOutQuad));
+    // Gone once the word has been seen refused.
+    shake.m_moveData.emplace_back(kBubblePosition, Timing(0.18f, Tween::Easing::Linear));
+    auto& blush = AddTween<Tween::TweenColor>(bg, refused, Tween::TargetType::Image);
+    blush.m_colorData = {Tween::ColorData(kBubbleRefused, Timing(0.06f, Tween::Easing::OutQuad)),
+                         Tween::ColorData(kBubbleRefused, Timing(0.30f, Tween::Easing::Linear)),
+                         Tween::ColorData(Color::White(), Timing(0.12f, Tween::Easing::InQuad))};
+
     auto& progress = object.AddComponent<WAAssemblerProgress>();
     progress.m_bg = &bgImage;
     progress.m_text = &text;
@@ -125,6 +140,12 @@ void BuildShuffleButton(SceneObject& canvas, const Platform::SpriteStore& sprite
     SceneObject& button = RoundButton(canvas, "ShuffleButton", kShufflePosition, Art(sprites, "btn_shuffle"));
     button.AddComponent<GWTapAction>([&wheel] { wheel.ShuffleLetters(); });
 }
+
+// The hand's picture is drawn with its fingertip at this point of its 200 x 240 pixels; in the
+// wheel's units it stands this tall.
+constexpr Vector2 kHandFingertip{86.0f, 20.0f};
+constexpr Vector2 kHandPixels{200.0f, 240.0f};
+constexpr float kHandHeight = 132.0f;
 
 }  // namespace
 
@@ -166,6 +187,27 @@ WAWordAssembler& BuildWheel(SceneObject& mainCanvas, const Platform::SpriteStore
 
     BuildShuffleButton(mainCanvas, sprites, wheel);
     return wheel;
+}
+
+GWTutorialHand& BuildTutorialHand(WAWordAssembler& wheel, const Platform::SpriteStore& sprites, GWNotice& notice) {
+    // Last under the wheel, so that it passes over the letters; the object's origin is the
+    // fingertip, which the lesson moves from letter to letter.
+    SceneObject& hand = Child(wheel.Owner(), "TutorialHand", {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& group = hand.AddComponent<Platform::ElementGroup>();
+    group.blocksRaycasts = false;
+    const float scale = kHandHeight / kHandPixels.y;
+    const Vector2 size = kHandPixels * scale;
+    // From the fingertip to the picture's centre, with y up.
+    const Vector2 centre{(kHandPixels.x / 2.0f - kHandFingertip.x) * scale, (kHandFingertip.y - kHandPixels.y / 2.0f) * scale};
+    AddImage(Child(hand, "Shadow", centre + Vector2(6.0f, -8.0f), size), Art(sprites, "hand"), kShadowColor);
+    AddImage(Child(hand, "Picture", centre, size), Art(sprites, "hand"));
+
+    auto& lesson = hand.AddComponent<GWTutorialHand>();
+    lesson.m_wheel = &wheel;
+    lesson.m_hand = &hand;
+    lesson.m_group = &group;
+    lesson.m_notice = &notice;
+    return lesson;
 }
 
 }  // namespace Glimora::Word

@@ -25,11 +25,19 @@ void GWButtonFreeHints::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
         m_tapHandler = std::make_unique<Kestrum::UI::CGestureHandler>(Owner());
         m_tapHandler->SetTappable();
         m_tapHandler->OnTapListeners().push_back([this] { OnTap(); });
+        m_tweener.Add(Owner(), false);
     }
 }
 
 void GWButtonFreeHints::OnTap() {
-    if (m_rewardManager) m_rewardManager->Show(this);
+    if (m_rewardManager != nullptr && m_rewardManager->Show(this)) return;
+    if (m_notice != nullptr) m_notice->Show(kNoVideo);
+}
+
+bool GWButtonFreeHints::OfferVideo() {
+    if (m_rewardManager == nullptr || !m_rewardManager->IsRewardReady()) return false;
+    m_tweener.PlayExistingTween({kTweenOffer});
+    return true;
 }
 
 void GWButtonFreeHints::OnRewarded() {

@@ -12,6 +12,7 @@ void GWButtonHint::InitObject(Kestrum::Core::ISceneStarter& /*sceneStarter*/) {
         m_tapHandler = std::make_unique<Kestrum::UI::CGestureHandler>(Owner());
         m_tapHandler->SetTappable();
         m_tapHandler->OnTapListeners().push_back([this] { OnTap(); });
+        m_tweener.Add(Owner(), false);
     }
     if (m_textFee == nullptr)
         if (Platform::World* world = GetWorld())
@@ -23,7 +24,14 @@ void GWButtonHint::OnStartGame(const Kestrum::Word::Assembling::InitGameData& ga
 }
 
 void GWButtonHint::OnTap() {
-    if (m_coreController) m_coreController->UseHint(false);
+    if (m_coreController == nullptr || m_coreController->UseHint(false)) return;
+    // Refused while playable: the coins do not cover the fee.
+    if (!m_coreController->IsPlayable()) return;
+    m_tweener.PlayExistingTween({kTweenRefused});
+    const bool videoOffered = m_freeHints != nullptr && m_freeHints->OfferVideo();
+    if (m_notice) m_notice->Show(videoOffered ? kNotEnoughCoinsTryVideo : kNotEnoughCoins);
 }
+
+void GWButtonHint::Update(float dt) { m_tweener.Update(dt); }
 
 }  // namespace Glimora::Word

@@ -14,24 +14,24 @@ bool IsLetterKey(const std::string& key) {
 
 bool IsSubmitKey(const std::string& key) { return key == "return" || key == "keypad enter"; }
 
-const Platform::SceneObject& RootOf(const Platform::SceneObject& object) {
-    const Platform::SceneObject* root = &object;
-    while (root->Parent() != nullptr) root = root->Parent();
-    return *root;
+bool IsWithin(const Platform::SceneObject* object, const Platform::SceneObject& ancestor) {
+    for (; object != nullptr; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
 }
 
 }  // namespace
 
 bool GWKeyboardPlay::IsCovered() const {
-    // An ad or a prompt over the scene is a root of its own that takes the touches over the wheel;
-    // keys belong to it then, as the finger does.
+    // Whatever takes the touches over the wheel (an ad, a prompt, a view of the scene) takes the
+    // keys too, as it takes the finger.
     if (m_input == nullptr || m_wheel == nullptr) return false;
     const Platform::SceneObject& wheel = m_wheel->Owner();
     const Platform::Rect local = wheel.Rect().LocalRect();
     const Platform::Vector2 centre =
         wheel.Rect().WorldMatrix().Apply({local.x + local.width / 2.0f, local.y + local.height / 2.0f});
     const Platform::SceneObject* hit = m_input->Raycast(centre);
-    return hit != nullptr && &RootOf(*hit) != &RootOf(wheel);
+    return hit != nullptr && !IsWithin(hit, wheel);
 }
 
 void GWKeyboardPlay::SetInputSystem(Platform::InputSystem* input) {
@@ -65,7 +65,8 @@ bool GWKeyboardPlay::OnKey(const Platform::KeyEvent& key) {
     if (IsCovered()) return false;
     if (!key.down) return true;
     if (name == "escape") {
-        m_onBack();
+        // A message on screen goes first; the next Escape leaves the puzzle.
+        if (!(m_dismiss && m_dismiss())) m_onBack();
         return true;
     }
     // The wheel itself ignores what comes while the puzzle is not playable.

@@ -1,5 +1,6 @@
 // Keyboard play for desktop players: typed letters join the wheel's letters, Backspace takes the
-// last one off, Enter submits the word, Space shuffles and Escape goes back to the main menu.
+// last one off, Enter submits the word, Space shuffles and Escape closes a message on screen or
+// goes back to the main menu.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,8 @@ public:
     GWKeyboardPlay() = default;
     // A copy takes the scene data; it listens once it is given an input system.
     GWKeyboardPlay(const GWKeyboardPlay& other)
-        : ComponentOf(other), IKeyHandler(other), m_wheel(other.m_wheel), m_onBack(other.m_onBack) {}
+        : ComponentOf(other), IKeyHandler(other), m_wheel(other.m_wheel), m_onBack(other.m_onBack),
+          m_dismiss(other.m_dismiss) {}
 
     // Where the keys come from; nullptr stops listening.
     void SetInputSystem(Platform::InputSystem* input);
@@ -36,6 +38,7 @@ public:
     // Scene data.
     Kestrum::Word::Assembling::WAWordAssembler* m_wheel = nullptr;
     std::function<void()> m_onBack;  // Escape: back to the main menu
+    std::function<bool()> m_dismiss;  // Escape first: closes a message on screen; true when there was one
 
 private:
     void Listen();

@@ -137,6 +137,7 @@ void GWSystem::StartSystem(Kestrum::Core::KesEngine& engine) {
         }
     }
 
+    m_ratePrompt = engine.GetSystem<RateGameSystem::RateGameManager>();
     m_appPermissionCntroller = engine.GetSystem<Kestrum::AppPermission::AppPermissionController>();
     if (m_appPermissionCntroller == nullptr)
         log.Error("GWSystem found no permission system; no permission is requested in this run");
@@ -146,6 +147,23 @@ void GWSystem::StartSystem(Kestrum::Core::KesEngine& engine) {
 
 void GWSystem::OnChangeScene(int) {
     if (m_interstitialManager == nullptr) return;
+    // The rate prompt, an earlier system, has already decided on this scene load: an ad now would
+    // lie over it, so the change that would bring one is counted once the prompt is answered.
+    if (m_interstitialManager->IsBeforeShowInterstitial() && IsRatePromptShown()) {
+        m_interstitialWaiting = true;
+        return;
+    }
+    m_interstitialWaiting = false;
+    CountSceneChange();
+}
+
+void GWSystem::UpdateSystem(float) {
+    if (!m_interstitialWaiting || IsRatePromptShown()) return;
+    m_interstitialWaiting = false;
+    CountSceneChange();
+}
+
+void GWSystem::CountSceneChange() {
     m_interstitialManager->AddInterval();
     if (m_interstitialManager->IsBeforeShowInterstitial() && m_appPermissionCntroller != nullptr)
         m_appPermissionCntroller->OnBeforeShowInterstitial();

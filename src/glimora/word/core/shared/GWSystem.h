@@ -1,6 +1,7 @@
 // The game's own system that switches the ad machinery on: it creates the adapters of both ad
 // services, starts AdMob with its consent step, tells the permission system that ads are shown,
-// and counts every scene change towards the next interstitial.
+// and counts every scene change towards the next interstitial. An interstitial never covers the
+// rate prompt: one due while the prompt shows comes after the prompt is answered.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "glimora/rategame/RateGameManager.h"
 #include "kestrum/core/ISystem.h"
 #include "kestrum/monetization/ads/admob/AdmobController.h"
 #include "kestrum/monetization/ads/admob/AdmobData.h"
@@ -50,9 +52,12 @@ public:
     void InitSystem() override;
     // Registers the adapters, starts AdMob and switches the permission requests on.
     void StartSystem(Kestrum::Core::KesEngine& engine) override;
-    void UpdateSystem(float) override {}
+    // Counts a scene change held back while the rate prompt showed, once it has gone.
+    void UpdateSystem(float) override;
     // Counts towards the next interstitial and warns the permissions one change before it.
     void OnChangeScene(int index) override;
+    // An interstitial waits for the rate prompt to be answered.
+    bool IsInterstitialWaiting() const { return m_interstitialWaiting; }
 
     // The AdMob controller consults these before showing its banner.
     static bool ShouldShowAds() { return true; }
@@ -81,12 +86,16 @@ public:
 
 private:
     std::shared_ptr<Platform::VideoAdsSdk> TakeVideoAds(Platform::World& world);
+    void CountSceneChange();
+    bool IsRatePromptShown() const { return m_ratePrompt != nullptr && m_ratePrompt->IsShown(); }
 
     // Set at start.
     Kestrum::Monetization::AdInterstitialManager* m_interstitialManager = nullptr;
     std::shared_ptr<Kestrum::Monetization::AdmobController> m_admobController;
     Kestrum::AppPermission::AppPermissionController* m_appPermissionCntroller = nullptr;
     std::shared_ptr<Platform::VideoAdsSdk> m_videoAds;
+    const RateGameSystem::RateGameManager* m_ratePrompt = nullptr;
+    bool m_interstitialWaiting = false;
 };
 
 // The system's object from the "ads.wiring" settings, over the simulated services configured by

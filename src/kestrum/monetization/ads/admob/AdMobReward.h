@@ -23,6 +23,7 @@ public:
     // Remembers the listener, whose OnRewarded must be safe from any thread (the reward
     // manager's is). Without a video that can be shown it loads again and answers false.
     bool ShowReward(IRewardAdListener* listener) override;
+    bool IsRewardReady() const override { return m_rewardedAd != nullptr && m_rewardedAd->CanShowAd(); }
 
     const std::string& UnitId() const { return m_unitID; }
     bool TagForChild() const { return m_tagForChild; }

@@ -12,11 +12,15 @@ void AdRewardManager::Add(std::shared_ptr<IReward> adapter) {
     m_rewards.push_back(std::move(adapter));
 }
 
-void AdRewardManager::Show(IRewardAdListener* listener) {
-    if (m_rewards.empty()) return;
+bool AdRewardManager::Show(IRewardAdListener* listener) {
+    if (m_rewards.empty()) return false;
     // Remembered even when no adapter can show now: a later reward still reaches it.
     m_rewardListener = listener;
-    ShowByOrder(m_rewards, [this](IReward& adapter) { return adapter.ShowReward(this); });
+    return ShowByOrder(m_rewards, [this](IReward& adapter) { return adapter.ShowReward(this); });
+}
+
+bool AdRewardManager::IsRewardReady() const {
+    return std::ranges::any_of(m_rewards, [](const std::shared_ptr<IReward>& adapter) { return adapter->IsRewardReady(); });
 }
 
 void AdRewardManager::ForgetListener(const IRewardAdListener* listener) {

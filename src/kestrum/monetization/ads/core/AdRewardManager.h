@@ -30,8 +30,11 @@ public:
     // Ignores an adapter already registered.
     void Add(std::shared_ptr<IReward> adapter);
     // Remembers listener for the next reward and asks the adapters, lowest Order first, until one
-    // shows a video. With no adapter at all the listener is not remembered and never called.
-    void Show(IRewardAdListener* listener);
+    // shows a video; true when one did. With no adapter at all the listener is not remembered and
+    // never called.
+    bool Show(IRewardAdListener* listener);
+    // True when some adapter has a video loaded and ready to show.
+    bool IsRewardReady() const;
     // A listener that goes away before its reward arrives (its scene was left) withdraws here,
     // so that no reward is handed to it afterwards.
     void ForgetListener(const IRewardAdListener* listener);

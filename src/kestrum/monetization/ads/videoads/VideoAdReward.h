@@ -21,6 +21,7 @@ public:
     // Frame thread. Remembers listener for the reward, then shows the loaded video (true) or
     // starts a load (false).
     bool ShowReward(IRewardAdListener* listener) override;
+    bool IsRewardReady() const override { return IsReady(); }
 
     IRewardAdListener* Listener() const { return m_listener; }
 

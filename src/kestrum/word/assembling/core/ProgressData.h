@@ -75,6 +75,11 @@ struct GameProgressData {
     bool IsSfxOn = true;
     bool IsBgmOn = true;
     std::vector<StageProgressData> Stages;
+    // The stage whose completion bonus is offered and not yet claimed, or -1. It outlives a quit
+    // on the level-complete or the bonus screen, so that the offer is not lost with the run.
+    int PendingBonusStage = -1;
+    // The first puzzle's hand has shown how to swipe, and the player has swiped.
+    bool HasSeenTutorial = false;
 
     GameProgressData() = default;
     // Fresh progress: nothing unlocked, nothing revealed, the initial coins.
@@ -111,7 +116,9 @@ constexpr auto JsonFields(const GameProgressData*) {
                       Platform::JsonField("CurSubLevel", &GameProgressData::CurSubLevel),
                       Platform::JsonField("IsSfxOn", &GameProgressData::IsSfxOn),
                       Platform::JsonField("IsBgmOn", &GameProgressData::IsBgmOn),
-                      Platform::JsonField("Stages", &GameProgressData::Stages)};
+                      Platform::JsonField("Stages", &GameProgressData::Stages),
+                      Platform::JsonField("PendingBonusStage", &GameProgressData::PendingBonusStage),
+                      Platform::JsonField("HasSeenTutorial", &GameProgressData::HasSeenTutorial)};
 }
 
 }  // namespace Kestrum::Word::Assembling

@@ -119,6 +119,14 @@ void WAPersister::UnlockUpToDebugStage() {
 bool WAPersister::Reconcile(const StagesData& content) {
     Platform::Log& log = GetWorld()->GetLog();
     bool changed = ReconcileShape(content);
+    // Only a stage before the last one has a bonus to offer.
+    if (m_progress.PendingBonusStage != -1 &&
+        (m_progress.PendingBonusStage < 0 || m_progress.PendingBonusStage + 1 >= Count(m_progress.Stages.size()))) {
+        log.Error("saved stage bonus " + std::to_string(m_progress.PendingBonusStage) +
+                  " names no stage with a bonus; it is dropped");
+        m_progress.PendingBonusStage = -1;
+        changed = true;
+    }
     auto& stages = m_progress.Stages;
     for (std::size_t i = 0; i < stages.size() && i < content.Stages.size(); ++i) {
         StageProgressData& stage = stages[i];
@@ -180,6 +188,7 @@ bool WAPersister::ReconcileShape(const StagesData& content) {
         fresh.Coins = p.Coins;
         fresh.IsSfxOn = p.IsSfxOn;
         fresh.IsBgmOn = p.IsBgmOn;
+        fresh.HasSeenTutorial = p.HasSeenTutorial;
         p = std::move(fresh);
         GetWorld()->GetLog().Error("saved progress has no puzzle that the level content has; the stages start afresh");
         return true;

@@ -39,6 +39,10 @@ public:
     void SetIsSfxOn(bool on) { m_progress.IsSfxOn = on; }
     bool IsBgmOn() const { return m_progress.IsBgmOn; }
     void SetIsBgmOn(bool on) { m_progress.IsBgmOn = on; }
+    int PendingBonusStage() const { return m_progress.PendingBonusStage; }
+    void SetPendingBonusStage(int stage) { m_progress.PendingBonusStage = stage; }
+    bool HasSeenTutorial() const { return m_progress.HasSeenTutorial; }
+    void SetHasSeenTutorial(bool seen) { m_progress.HasSeenTutorial = seen; }
     const std::vector<StageProgressData>& Stages() const { return m_progress.Stages; }
     std::vector<StageProgressData>& Stages() { return m_progress.Stages; }
     StageProgressData& Stage() { return m_progress.Stages[Index(m_progress.CurStage)]; }

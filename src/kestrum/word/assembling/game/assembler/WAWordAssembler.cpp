@@ -112,6 +112,7 @@ void WAWordAssembler::RealignLetters() {
 void WAWordAssembler::UpdateObject(float dt) {
     for (WAAssemblerLetter* letter : m_letters) letter->UpdateLetter(dt);
     if (m_chainTween) m_chainTween->Update(dt);
+    if (m_progress != nullptr) m_progress->UpdateProgress(dt);
 }
 
 void WAWordAssembler::ShuffleLetters() {
@@ -187,11 +188,17 @@ bool WAWordAssembler::TakeLastLetterOff() {
 
 void WAWordAssembler::SubmitWord() {
     if (!IsPlayable()) return;
-    // The controller's answer shows on the board, not here.
-    m_coreController->AssembleWord(GetAssembledText());
+    // A word the controller takes shows on the board. One it refuses is answered here, unless it
+    // was a single letter: a tap on the wheel is no attempt at a word.
+    const bool refused = !m_coreController->AssembleWord(GetAssembledText()) && m_collidedLetters.size() >= 2;
     m_collidedLetters.clear();
     if (m_lineRenderer != nullptr) m_lineRenderer->ClearLines();
-    if (m_progress != nullptr) m_progress->OnSubmitted(false);
+    if (refused) {
+        PlaySound(Constants::SfxWrongWord);
+        if (m_progress != nullptr) m_progress->OnRejected();
+    } else if (m_progress != nullptr) {
+        m_progress->OnSubmitted(false);
+    }
     for (WAAssemblerLetter* letter : m_letters) letter->SetConnect(false);
 }
 

@@ -51,7 +51,7 @@ public:
     void InitObject(Core::ISceneStarter& sceneStarter) override;
     // Lays the longest word's letters out on the circle, the reference letter first.
     void OnStartGame(const InitGameData& gameData) override;
-    // Advances the letters' animations, then the shuffle's.
+    // Advances the letters' animations, then the shuffle's and the word bubble's.
     void UpdateObject(float dt) override;
     IGameCoreController* CoreController() const override { return m_coreController; }
     void SetCoreController(IGameCoreController* controller) override { m_coreController = controller; }

@@ -98,6 +98,9 @@ void WAGameController::StartSceneController(Core::ISceneStarter& /*sceneStarter*
     // left to find, so its ending runs again; extra words already paid are not paid twice.
     const auto& saved = m_subLevelData->Words;
     if (std::all_of(saved.begin(), saved.end(), [](const WordData& word) { return word.HasComplete(); })) SetPreEndGame();
+    // A stage bonus offered in an earlier run and never claimed (the app ended on the ending or
+    // the bonus screen) is offered again over the puzzle; claiming it closes the view.
+    else if (m_persister->PendingBonusStage() >= 0) ShowBonus(true);
 }
 
 void WAGameController::UpdateSceneController(float dt) {
@@ -156,6 +159,8 @@ void WAGameController::SetEndGame() {
     BroadcastGameEvent(EndingEv(star, coins, banner));
     SetCoins(Coins() + reward);
     m_persister->UnlockNext();
+    // Remembered with the progress, so that a quit from here on does not lose the offer.
+    if (IsBonusDue()) m_persister->SetPendingBonusStage(m_persister->StageIdx());
     SwitchView(Constants::ScreenGameEnd, true);
     PlaySound(Constants::SfxEnding);
     PlaySound(Constants::SfxFireworks, -1, 1.0f);
@@ -191,7 +196,7 @@ void WAGameController::UseHintInternal() {
 void WAGameController::SetNextLevel() {
     if (m_sfxManager) m_sfxManager->StopAllAudio();
     PlaySound(Constants::SfxButton);
-    const bool offer = !m_persister->IsLastStage() && m_persister->IsLastLevel() && !m_isReplay && !Constants::IsDebugMode;
+    const bool offer = IsBonusDue();
     GetWorld()->GetLog().Info(offer ? "True" : "False");
     if (offer) {
         m_isLastLevel = true;
@@ -201,9 +206,14 @@ void WAGameController::SetNextLevel() {
     }
 }
 
+bool WAGameController::IsBonusDue() const {
+    return !m_persister->IsLastStage() && m_persister->IsLastLevel() && !m_isReplay && !Constants::IsDebugMode;
+}
+
 void WAGameController::ShowBonus(bool flag) { SwitchView(Constants::ScreenGameBonus, flag); }
 
 void WAGameController::ClaimBonus() {
+    if (m_persister) m_persister->SetPendingBonusStage(-1);
     PlaySound(Constants::SfxCling);
     AddCoins(Constants::CoinsBonus);
     if (m_isLastLevel) {

@@ -89,6 +89,8 @@ private:
     void SetEndGame();
     void AddCoins(int value);
     void NextLevel();
+    // The current puzzle, just solved for the first time, finishes a stage that has a bonus.
+    bool IsBonusDue() const;
     void ShowBonus(bool flag);
     void ToMenu(const std::string& screenId);
     void SwitchView(const std::string& viewId, bool flag);
