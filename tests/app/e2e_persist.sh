@@ -2,7 +2,8 @@
 # Progress made in the middle of a puzzle survives the ways a run can end without finishing it:
 # the app is paused and then killed outright (as a phone does to a background app), it gets
 # SIGTERM, or its frame limit runs out. Each time the next run finds the coins spent on a hint,
-# the revealed letters and the bonus word where the last one left them.
+# the revealed letters and the bonus word where the last one left them, and the first puzzle's
+# lesson does not come back once the player has swiped.
 set -u
 program="$1"
 assets="$2"
@@ -65,6 +66,7 @@ saved '"Coins":150,' "the coins spent on the hint were lost"
 saved '{"Word":"his","Revealed":\[0,1,2\]}' "the found word was lost"
 saved '{"Word":"sit","Revealed":\[0\]}' "the letter revealed by the hint was lost"
 saved '"ExtraWords":{"Words":\["its"\],"Redeemed":\[\]}' "the bonus word was lost"
+saved '"HasSeenTutorial":true' "the first swipe did not end the first puzzle's lesson for good"
 
 # 2. The next run shows the puzzle as it was left, finds another word and gets SIGTERM.
 { open_puzzle; printf 'dump %s\nspell sit\nwait 0.8\ndump %s\nwait 100000\n' "$work/resumed.json" "$work/found.json"; } \
@@ -81,6 +83,7 @@ tr -d ' \n' < "$work/resumed.json" > "$work/resumed.flat"
 grep -q '"coins":150' "$work/resumed.flat" || fail "the second run lost the coins: $(cat "$work/resumed.json")"
 grep -q '{"word":"sit","revealed":\[0\]}' "$work/resumed.flat" || fail "the second run lost the hint: $(cat "$work/resumed.json")"
 grep -q '"extraWords":\["its"\]' "$work/resumed.flat" || fail "the second run lost the bonus word: $(cat "$work/resumed.json")"
+grep -q 'Swipe across' "$work/resumed.flat" && fail "the first puzzle's lesson came back after the player had swiped"
 saved '{"Word":"sit","Revealed":\[0,1,2\]}' "the word found before SIGTERM was lost"
 saved '{"Word":"this","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":false' "the puzzle is not saved as in play"
 
