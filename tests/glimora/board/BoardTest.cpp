@@ -14,6 +14,7 @@
 #include "kestrum/audio/AudioSystemTemplate.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/generics/CMessenger.h"
+#include "kestrum/ui/utils/LayoutParts.h"
 #include "kestrum/word/assembling/game/board/WAWordBoard.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/audio/WavFile.h"
@@ -336,10 +337,12 @@ protected:
     }
 };
 
-TEST_F(GameBoardTest, TheBoardHasItsRowsAndEveryPuzzleFitsTheBoardArea) {
+TEST_F(GameBoardTest, TheBoardHasItsRowsAndAFullPuzzleFillsItsBand) {
     AddTestSprites();
     LoadScene();
     WAWordBoard& board = Glimora::Word::BuildBoard(*canvas, sprites, 8);
+    const Glimora::Word::BoardBand band{80.0f, 700.0f};
+    Glimora::Word::PlaceBoard(board, band);
     ASSERT_EQ(board.m_containers.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(board.m_containers[i]->Owner().Name(), "row" + std::to_string(i));
 
@@ -351,26 +354,23 @@ TEST_F(GameBoardTest, TheBoardHasItsRowsAndEveryPuzzleFitsTheBoardArea) {
     const Platform::Vector2 origin = canvas->Rect().WorldPosition();
     const float unit = canvas->Rect().WorldScale().x;
     const auto onCanvas = [&](const Platform::ElementRect& rect) { return (rect.WorldPosition() - origin) / unit; };
-    EXPECT_EQ(onCanvas(board.Owner().Rect()), Glimora::Word::kBoardCentre);
-    const Platform::Vector2 centre = Glimora::Word::kBoardCentre;
-    const Platform::Vector2 half = Glimora::Word::kBoardSize * 0.5f;
+    const float halfWidth = 0.5f * canvas->Rect().Size().x - Glimora::Word::kBoardSideMargin;
     float lowest = 1e9f, highest = -1e9f;
     for (WABoardContainer* row : board.m_containers)
         for (int i = 0; i < row->LetterCount(); ++i) {
             const Platform::ElementRect& rect = row->Letters()[static_cast<std::size_t>(i)]->Owner().Rect();
             const Platform::Vector2 p = onCanvas(rect);
             const float size = rect.Size().x * rect.WorldScale().x / unit;
-            EXPECT_GE(p.x - size / 2, centre.x - half.x - 0.5f);
-            EXPECT_LE(p.x + size / 2, centre.x + half.x + 0.5f);
+            EXPECT_GE(p.x - size / 2, -halfWidth - 0.5f);
+            EXPECT_LE(p.x + size / 2, halfWidth + 0.5f);
             lowest = std::min(lowest, p.y - size / 2);
             highest = std::max(highest, p.y + size / 2);
         }
-    EXPECT_GE(lowest, centre.y - half.y - 0.5f);
-    EXPECT_LE(highest, centre.y + half.y + 0.5f);
-    EXPECT_GT(highest - lowest, 0.9f * Glimora::Word::kBoardSize.y) << "a full puzzle uses the whole height";
+    EXPECT_NEAR(lowest, band.bottom, 0.5f) << "eight rows take the band's whole height";
+    EXPECT_NEAR(highest, band.top, 0.5f);
     const float firstX = onCanvas(board.m_containers[0]->Letters()[0]->Owner().Rect()).x;
     const float lastX = onCanvas(board.m_containers[0]->Letters()[2]->Owner().Rect()).x;
-    EXPECT_NEAR(firstX + lastX, 2 * centre.x, 0.01f) << "rows are centred";
+    EXPECT_NEAR(firstX + lastX, 0.0f, 0.01f) << "rows are centred";
 
     // The reveal pops the box from small past its size and settles at its size.
     const SceneObject& pop = *board.m_containers[7]->Letters()[0]->Owner().Find("pop");
@@ -393,6 +393,52 @@ TEST_F(GameBoardTest, TheBoardHasItsRowsAndEveryPuzzleFitsTheBoardArea) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(GameBoardTest, TheFreeBandLiesBetweenWhatIsDrawnAroundIt) {
+    LoadScene();
+    // A title with its shadow a little below it, and a wheel drawn at 1.25 times its size.
+    SceneObject& title = Kestrum::UI::Child(*canvas, "Title", {0.0f, 700.0f}, {900.0f, 90.0f});
+    Kestrum::UI::Child(title, "Shadow", {3.0f, -4.0f}, {900.0f, 90.0f});
+    SceneObject& wheel = Kestrum::UI::Child(*canvas, "Wheel", {0.0f, -500.0f}, {440.0f, 440.0f});
+    wheel.Rect().localScale = {1.25f, 1.25f, 1.0f};
+    SceneObject& button = Kestrum::UI::Child(*canvas, "Button", {420.0f, -400.0f}, {150.0f, 150.0f});
+
+    using Glimora::Word::FreeBandBetween;
+    const float clearance = Glimora::Word::kBoardClearance;
+    const Glimora::Word::BoardBand band = FreeBandBetween({&title}, {&wheel, nullptr, &button});
+    EXPECT_FLOAT_EQ(band.top, 651.0f - clearance) << "under the shadow";
+    EXPECT_FLOAT_EQ(band.bottom, -225.0f + clearance) << "over the scaled wheel";
+
+    const Glimora::Word::BoardBand none = FreeBandBetween({&wheel}, {&title});
+    EXPECT_EQ(none.Height(), 0.0f) << "no room when the parts overlap";
+    EXPECT_EQ(FreeBandBetween({nullptr}, {&wheel}).Height(), 0.0f) << "nothing over the board to measure";
+}
+
+TEST_F(GameBoardTest, ALongWordOnFewRowsFollowsTheScreensWidth) {
+    AddTestSprites();
+    LoadScene();
+    WAWordBoard& board = Glimora::Word::BuildBoard(*canvas, sprites, 8);
+    Glimora::Word::PlaceBoard(board, {-100.0f, 650.0f});
+    Start(board, {Word("art"), Word("rat"), Word("star"), Word("tears"), Word("treason")});
+    const WABoardContainer& longest = *board.m_containers[4];
+    // The row's span in canvas units, from its outer boxes' centres and sizes.
+    const auto span = [&] {
+        const float unit = canvas->Rect().WorldScale().x;
+        const Platform::ElementRect& first = longest.Letters().front()->Owner().Rect();
+        const Platform::ElementRect& last = longest.Letters()[6]->Owner().Rect();
+        return (last.WorldPosition().x - first.WorldPosition().x) / unit + first.Size().x * first.WorldScale().x / unit;
+    };
+    EXPECT_NEAR(span(), 1080.0f - 2 * Glimora::Word::kBoardSideMargin, 0.5f) << "the word spans the board";
+
+    // A taller phone shows less of the canvas's width; a wide window more, but the band's
+    // height then holds the boxes.
+    world->SetScreenSize({1080.0f, 2400.0f});
+    UpdateBoard(board, 2);
+    const float visible = canvas->Rect().Size().x;
+    ASSERT_LT(visible, 1000.0f);
+    EXPECT_NEAR(span(), visible - 2 * Glimora::Word::kBoardSideMargin, 0.5f) << "the rows are laid out again";
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(GameBoardTest, DrawsAPuzzleWithFoundAndHintedWordsOffscreen) {
     if (!LoadArt()) GTEST_SKIP() << "no built art under " << BuiltAssets();
     Platform::RendererOptions options;  // 540 x 960: half a pixel per canvas unit
@@ -404,6 +450,7 @@ TEST_F(GameBoardTest, DrawsAPuzzleWithFoundAndHintedWordsOffscreen) {
     background.sprite = sprites.Find("bg", "florida");
     background.Owner().Rect().sizeDelta = {1080, 1920};
     WAWordBoard& board = Glimora::Word::BuildBoard(*canvas, sprites, 8);
+    Glimora::Word::PlaceBoard(board, {80.0f, 700.0f});
 
     theme = BoardPinsData({"sand", "font3"}, {"pin_orange", "font1"});
     Start(board, {Word("her", {0, 1, 2}), Word("the"), Word("hero", {0, 1, 2, 3}), Word("other", {0})});

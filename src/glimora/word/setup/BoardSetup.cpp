@@ -1,5 +1,7 @@
 #include "glimora/word/setup/BoardSetup.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -85,28 +87,50 @@ Platform::ObjectTemplate BuildLetterTemplate(const Platform::SpriteStore& sprite
 
 }  // namespace
 
+BoardBand FreeBandBetween(std::initializer_list<const SceneObject*> above,
+                          std::initializer_list<const SceneObject*> below) {
+    constexpr float kOpen = std::numeric_limits<float>::max();
+    float top = kOpen;
+    float bottom = -kOpen;
+    for (const SceneObject* object : above)
+        if (object != nullptr) top = std::min(top, BoundsOnCanvas(*object).y);
+    for (const SceneObject* object : below)
+        if (object != nullptr) {
+            const Platform::Rect bounds = BoundsOnCanvas(*object);
+            bottom = std::max(bottom, bounds.y + bounds.height);
+        }
+    if (top == kOpen || bottom == -kOpen) return {};
+    top -= kBoardClearance;
+    bottom += kBoardClearance;
+    return top > bottom ? BoardBand{bottom, top} : BoardBand{bottom, bottom};
+}
+
 WAWordBoard& BuildBoard(SceneObject& mainCanvas, const Platform::SpriteStore& sprites, int rows) {
     SceneObject& boardObject = mainCanvas.CreateChild("WordBoard");
-    boardObject.Rect().anchoredPosition = kBoardCentre;
-    boardObject.Rect().sizeDelta = kBoardSize;
     auto& board = boardObject.AddComponent<WAWordBoard>();
     board.m_layout = kLayout;
 
+    // The rows span the board; the puzzle stacks the ones it uses and sizes their boxes.
     const Platform::ObjectTemplate letter = BuildLetterTemplate(sprites);
-    // Until a puzzle starts the rows stand as a full board of the longest words would need them.
-    const float box = kLayout.BoxSize(kBoardSize, rows, kBoardLettersPerRow);
     for (int i = 0; i < rows; ++i) {
         SceneObject& rowObject = boardObject.CreateChild("row" + std::to_string(i));
-        rowObject.Rect().anchoredPosition = {0.0f, kLayout.RowY(i, rows, box)};
-        rowObject.Rect().sizeDelta = {kBoardSize.x, box};
+        rowObject.Rect().anchorMin = {0.0f, 0.5f};
+        rowObject.Rect().anchorMax = {1.0f, 0.5f};
+        rowObject.Rect().sizeDelta = {0.0f, kBoxDesignSize.y};
         auto& row = rowObject.AddComponent<WABoardContainer>();
         row.m_letterTemplate = letter;
         row.m_maxLetter = kBoardLettersPerRow;
-        row.m_boxSize = box;
-        row.m_boxGap = box * kLayout.m_boxGap;
         board.m_containers.push_back(&row);
     }
     return board;
+}
+
+void PlaceBoard(WAWordBoard& board, BoardBand band) {
+    Platform::ElementRect& rect = board.Owner().Rect();
+    rect.anchorMin = {0.0f, 0.5f};
+    rect.anchorMax = {1.0f, 0.5f};
+    rect.anchoredPosition = {0.0f, band.Centre()};
+    rect.sizeDelta = {-2.0f * kBoardSideMargin, band.Height()};
 }
 
 }  // namespace Glimora::Word

@@ -49,7 +49,14 @@ Platform::Image& AddTopButton(Platform::SceneObject& bar, const Platform::Sprite
     return image;
 }
 
-void AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprites, WAGameController& controller) {
+// The bar and the level's title under it, with its shadow.
+struct TopBar {
+    Platform::SceneObject& bar;
+    Platform::SceneObject& titleShadow;
+    Platform::SceneObject& title;
+};
+
+TopBar AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprites, WAGameController& controller) {
     Platform::SceneObject& bar = canvas.CreateChild("TopBar");
     bar.Rect().anchoredPosition = {0.0f, kTopBarY};
     bar.Rect().sizeDelta = {1080.0f, 160.0f};
@@ -64,14 +71,17 @@ void AddTopBar(Platform::SceneObject& canvas, const Platform::SpriteStore& sprit
     controller.m_btnBgm = &AddTopButton(bar, sprites, "MusicButton", "btn_music", -123.0f, [&controller] { controller.ToggleBgm(); });
 
     // The level's name under the bar, with a soft shadow for bright skies.
-    for (const bool shadow : {true, false}) {
+    const auto addTitle = [&canvas](bool shadow) -> Platform::SceneObject& {
         Platform::SceneObject& title = canvas.CreateChild(shadow ? "LevelTitleShadow" : "LevelTitle");
         title.Rect().anchoredPosition = Platform::Vector2(0.0f, kTopBarY - 130.0f) + (shadow ? Platform::Vector2(3, -4) : Platform::Vector2());
         title.Rect().sizeDelta = {900.0f, 90.0f};
         Platform::Text& text =
             AddText(title, "", 60, shadow ? Platform::Color(0.06f, 0.1f, 0.28f, 0.45f) : Platform::Color::White());
         title.AddComponent<GWLevelTitle>().m_text = &text;
-    }
+        return title;
+    };
+    Platform::SceneObject& titleShadow = addTitle(true);
+    return {bar, titleShadow, addTitle(false)};
 }
 
 }  // namespace
@@ -102,11 +112,16 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     auto& controller = controllerObject.AddComponent<WAGameController>();
     controller.m_mainCanvas = &canvas;
 
-    AddTopBar(canvas, assets.sprites, controller);
-    BuildBoard(canvas, assets.sprites, BoardRowsFor(assets.content));
+    const TopBar top = AddTopBar(canvas, assets.sprites, controller);
+    auto& board = BuildBoard(canvas, assets.sprites, BoardRowsFor(assets.content));
     auto& wheel = BuildWheel(canvas, assets.sprites);
     Platform::SceneObject& wordBubble = wheel.m_progress->Owner();
     const HudButtons hud = BuildHud(canvas, assets.sprites, wordBubble);
+    // The board takes what the title leaves above the wheel; the word being formed shows in its
+    // bubble between the two and stays readable.
+    PlaceBoard(board, FreeBandBetween({&top.bar, &top.titleShadow, &top.title},
+                                      {&wordBubble, &wheel.Owner(), canvas.Find("ShuffleButton"), &hud.hint.Owner(),
+                                       &hud.freeHints.Owner(), &hud.extraWord.Owner()}));
     GWNotice& notice = hud.notice;
     BuildTutorialHand(wheel, assets.sprites, notice);
 

@@ -1,10 +1,35 @@
 #include "glimora/word/setup/SetupParts.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "kestrum/word/assembling/game/core/Constants.h"
 
 namespace Glimora::Word {
+
+namespace {
+
+struct Extent {
+    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+
+    void Cover(Vector2 point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+};
+
+// placement takes the object's own space to the canvas's.
+void CoverTree(const SceneObject& object, const Platform::Affine2D& placement, Extent& extent) {
+    const Platform::Rect r = object.Rect().LocalRect();
+    for (const Vector2 corner : {Vector2(r.x, r.y), Vector2(r.x + r.width, r.y), Vector2(r.x, r.y + r.height),
+                                 Vector2(r.x + r.width, r.y + r.height)})
+        extent.Cover(placement.Apply(corner));
+    for (const auto& child : object.Children()) CoverTree(*child, placement * child->Rect().LocalMatrix(), extent);
+}
+
+}  // namespace
 
 Image& AddImage(SceneObject& object, SpriteHandle sprite, Color color, bool raycastTarget) {
     Image& image = object.AddComponent<Image>();
@@ -38,6 +63,15 @@ SceneObject& MessagePill(SceneObject& parent, const Platform::SpriteStore& sprit
     Stretch(bg);
     AddImage(bg, panel, kMessageTint).type = Image::Type::Sliced;
     return pill;
+}
+
+Platform::Rect BoundsOnCanvas(const SceneObject& object) {
+    Platform::Affine2D placement;
+    for (const SceneObject* o = &object; o->Parent() != nullptr; o = o->Parent())
+        placement = o->Rect().LocalMatrix() * placement;
+    Extent extent;
+    CoverTree(object, placement, extent);
+    return {extent.low.x, extent.low.y, extent.high.x - extent.low.x, extent.high.y - extent.low.y};
 }
 
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,

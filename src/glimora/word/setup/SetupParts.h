@@ -59,6 +59,11 @@ TweenComponent& AddTween(SceneObject& object, const char* id, Tween::TargetType 
 SceneObject& MessagePill(SceneObject& parent, const Platform::SpriteStore& sprites, Vector2 size);
 inline constexpr Color kMessageTint{0.12f, 0.14f, 0.34f, 0.88f};
 
+// The rectangle that object and everything under it cover, in the units of the canvas it hangs
+// under, from the canvas's centre (y up). Meant for the parts placed from the canvas's centre while
+// the scene is built, before the canvas knows the screen's size.
+Platform::Rect BoundsOnCanvas(const SceneObject& object);
+
 // A round button under parent: its shadow and its icon, which takes the presses unless the
 // button only shows something.
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,

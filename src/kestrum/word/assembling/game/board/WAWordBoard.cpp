@@ -68,7 +68,10 @@ void WAWordBoard::OnStartGame(const InitGameData& gameData) {
 }
 
 void WAWordBoard::FitToPuzzle(int rows, int letters) {
-    const float box = m_layout.BoxSize(Owner().Rect().Size(), rows, letters);
+    m_fittedRows = rows;
+    m_fittedLetters = letters;
+    m_fittedArea = Owner().Rect().Size();
+    const float box = m_layout.BoxSize(m_fittedArea, rows, letters);
     if (box <= 0.0f) return;
     for (int i = 0; i < rows; ++i) {
         WABoardContainer* row = m_containers[static_cast<std::size_t>(i)];
@@ -81,6 +84,7 @@ void WAWordBoard::FitToPuzzle(int rows, int letters) {
 }
 
 void WAWordBoard::UpdateObject(float dt) {
+    if (m_fittedLetters > 0 && !(Owner().Rect().Size() == m_fittedArea)) FitToPuzzle(m_fittedRows, m_fittedLetters);
     if (m_shakeTween != nullptr && !m_shakeTween->UpdateTween(dt)) m_shakeTween.reset();
 }
 

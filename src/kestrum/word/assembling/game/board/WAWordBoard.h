@@ -45,7 +45,8 @@ public:
     void InitObject(Core::ISceneStarter& sceneStarter) override;
     // Gives row i the letters of word i in the stage's theme; rows beyond the words stay hidden.
     void OnStartGame(const InitGameData& gameData) override;
-    // Advances the running shake.
+    // Advances the running shake; lays the rows out again when the board's rectangle has changed
+    // size (it may follow the screen's).
     void UpdateObject(float dt) override;
 
     void ReceiveMessage(RevealedWordEv ev) override;
@@ -71,6 +72,10 @@ private:
     const ISpriteManager* m_spriteManager = nullptr;
     Audio::SfxManager* m_sfxManager = nullptr;
     std::unique_ptr<Tween::ITween> m_shakeTween;
+    // What the rows were last fitted to: the puzzle's rows and longest word, and the area.
+    int m_fittedRows = 0;
+    int m_fittedLetters = 0;
+    Platform::Vector2 m_fittedArea;
 };
 
 }  // namespace Kestrum::Word::Assembling
