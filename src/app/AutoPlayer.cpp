@@ -30,6 +30,28 @@ constexpr float kAdSeconds = 6.0f;         // an ad's countdown runs out
 using Kestrum::Word::Assembling::WAGameController;
 using Kestrum::Word::Assembling::WAWordAssembler;
 
+// Whether the word is one of the current puzzle's board words and shows on the board in full.
+bool IsFoundBoardWord(const WAGameController& game, std::string_view word) {
+    for (const auto& w : game.SubLevelData()->Words)
+        if (Kestrum::StringExt::IsEqual(w.Word, word)) return w.HasComplete();
+    return false;
+}
+
+// The selection's button for the current puzzle: its sub-level's, or on the stage shown as level
+// pictures alone (the last), its level's picture.
+Platform::SceneObject* CurrentPuzzleButton(const Platform::World& world) {
+    const auto* progress = CurrentProgress();
+    const int subLevel = progress && progress->SubLevelIdx() >= 0 ? progress->SubLevelIdx() : 0;
+    if (auto* button = FindActiveObject(world, "SubLevel" + std::to_string(subLevel + 1))) return button;
+    if (progress == nullptr || progress->StageIdx() < 0 ||
+        progress->StageIdx() >= static_cast<int>(progress->Stages().size()))
+        return nullptr;
+    // Each stage's panel is named after the stage.
+    const auto& stage = progress->Stages()[static_cast<std::size_t>(progress->StageIdx())];
+    Platform::SceneObject* panel = FindActiveObject(world, stage.StaticData.Identity.Id);
+    return panel ? FindActiveObjectBelow(*panel, "Level" + std::to_string(progress->LevelIdx())) : nullptr;
+}
+
 }  // namespace
 
 std::string WheelLetters(const Kestrum::Word::Assembling::WAWordAssembler& wheel) {
@@ -118,6 +140,7 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
         m_pressed = false;
         m_idle = 0.0f;
         m_movesThisPuzzle = 0;
+        m_boardWordSwiped.clear();
         m_shotThisPuzzle = m_shotThisEnding = false;
         return;
     }
@@ -158,9 +181,7 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
         // The menu: on to the selection, then the current puzzle's button.
         if (m_idle < 1.0f) return;
         if (FindActiveObject(world, "SelectMode") != nullptr) {
-            const auto* progress = CurrentProgress();
-            const int subLevel = progress && progress->SubLevelIdx() >= 0 ? progress->SubLevelIdx() : 0;
-            if (auto* button = FindActiveObject(world, "SubLevel" + std::to_string(subLevel + 1))) Tap(ScreenCentreOf(*button), input);
+            if (auto* button = CurrentPuzzleButton(world)) Tap(ScreenCentreOf(*button), input);
         } else if (auto* play = FindActiveObject(world, "PlayButton")) {
             Tap(ScreenCentreOf(*play), input);
         }
@@ -198,7 +219,18 @@ bool AutoPlayer::PlanGameMove(Platform::World& world, Platform::InputSystem& inp
     const std::string letters = WheelLetters(*wheel);
     if (letters.size() < 2) return false;
 
-    // Now and then a word that is no word at all, a bonus word, or a paid hint.
+    // A board word its swipe did not find: a person stuck like that buys a hint.
+    const bool stuck = !m_boardWordSwiped.empty() && !IsFoundBoardWord(*game, m_boardWordSwiped);
+    m_boardWordSwiped.clear();
+    if (stuck) {
+        auto* hint = world.FindComponent<Glimora::Word::GWButtonHint>();
+        if (hint && hint->Owner().ActiveInHierarchy() && game->Coins() >= WAGameController::m_feeHintUsed) {
+            Tap(ScreenCentreOf(hint->Owner()), input);
+            return true;
+        }
+    }
+
+    // Now and then a word that is no word at all, or a bonus word.
     const int turn = m_movesThisPuzzle % 6;
     if (turn == 1) {
         std::string wrong = letters.substr(0, std::min<std::size_t>(3, letters.size()));
@@ -215,16 +247,13 @@ bool AutoPlayer::PlanGameMove(Platform::World& world, Platform::InputSystem& inp
             if (!game->Dictionary().Has(candidate) || IsBoardWord(*game, candidate)) continue;
             if (auto path = WheelPathFor(world, candidate)) return StartSwipe(std::move(*path), input), true;
         }
-    } else if (turn == 5) {
-        auto* hint = world.FindComponent<Glimora::Word::GWButtonHint>();
-        if (hint && hint->Owner().ActiveInHierarchy() && game->Coins() >= WAGameController::m_feeHintUsed) {
-            Tap(ScreenCentreOf(hint->Owner()), input);
-            return true;
-        }
     }
     for (const auto& word : game->SubLevelData()->Words) {
         if (word.HasComplete()) continue;
-        if (auto path = WheelPathFor(world, word.Word)) return StartSwipe(std::move(*path), input), true;
+        if (auto path = WheelPathFor(world, word.Word)) {
+            m_boardWordSwiped = word.Word;
+            return StartSwipe(std::move(*path), input), true;
+        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // A bot that plays the game through the real pointer, as a person would: it starts the puzzle
-// from the menu, swipes the board words over the wheel letters, now and then tries a bonus word,
-// a wrong word or a hint, waits for the level-complete screen and goes on to the next puzzle.
+// from the menu, swipes the board words over the wheel letters, now and then tries a bonus word
+// or a wrong word, buys a hint only when a swipe missed its board word, waits for the
+// level-complete screen and goes on to the next puzzle.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,7 @@ private:
     bool m_pressed = false;
     float m_idle = 0.0f;  // seconds since the last move
     int m_movesThisPuzzle = 0;
+    std::string m_boardWordSwiped;  // the board word of the last swipe, until the bot sees it found or not
     bool m_shotThisPuzzle = false;
     bool m_shotThisEnding = false;
     int m_puzzlesFinished = 0;

@@ -199,8 +199,15 @@ protected:
     static Vector2 Place(const WAAssemblerLetter& letter) { return letter.Rect().anchoredPosition; }
     // A point in the wheel's units, on the screen.
     Vector2 Screen(Vector2 local) const { return centre + kWheelAt + local * kWheelScale; }
+    // "abcd" from the top counter-clockwise: a above the centre, b left, c below, d right.
+    void StartInOrder() {
+        Start("abcd");
+        for (std::size_t i = 0; i < 4; ++i) wheel->Letters()[i]->Rect().anchoredPosition = kInOrder[i];
+    }
+    static constexpr Vector2 kInOrder[] = {{0, 150}, {-150, 0}, {0, -150}, {150, 0}};
+
     // Presses at the wheel's centre, which lies clear of every letter; the first move starts the drag.
-    void Press() { input.PointerDown(0, Screen({0, 0})); }
+    void Press(Vector2 local = {0, 0}) { input.PointerDown(0, Screen(local)); }
     void MoveTo(Vector2 local) { input.PointerMove(0, Screen(local)); }
     void MoveOnto(const std::string& text) { MoveTo(Place(Letter(text))); }
     void Release(Vector2 local) { input.PointerUp(0, Screen(local)); }
@@ -346,12 +353,13 @@ TEST_F(AssemblerTest, AFiveLetterWordFillsABubbleOf175By75InCapitals) {
 }
 
 TEST_F(AssemblerTest, ASwipeThatLeavesTheWheelGoesOnAndIsSubmittedWhereverTheFingerLifts) {
-    Start("abcd");
+    StartInOrder();
     Press();
     MoveOnto("a");
-    MoveTo({-600, 900});  // far outside the wheel
+    MoveTo({0, 600});  // straight up, far outside the wheel
     EXPECT_EQ(Joined(), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(Line().back(), Vector2(-600, 900)) << "the line follows the finger out";
+    EXPECT_EQ(Line().back(), Vector2(0, 600)) << "the line follows the finger out";
+    MoveTo({600, 0});
     MoveOnto("d");
     Release({700, -700});
     EXPECT_EQ(controller.words, (std::vector<std::string>{"ad"}));
@@ -389,19 +397,78 @@ TEST_F(AssemblerTest, InputWhileThePuzzleIsNotPlayableIsIgnored) {
     EXPECT_EQ(Joined(), (std::vector<std::string>{"c"}));
 }
 
-TEST_F(AssemblerTest, EachMoveChangesAtMostOneLetterAndBacktrackingIsCheckedInWheelOrder) {
-    Start("abcd");
-    // A collider that covers every letter at once.
-    wheel->m_collider->Rect().sizeDelta = {500, 500};
-    const std::string first = wheel->Letters()[0]->Letter();
-    const std::string second = wheel->Letters()[1]->Letter();
+TEST_F(AssemblerTest, ALetterAnswersWithinACircleAboutItsCentreAlongTheWholeWayOfEachMove) {
+    StartInOrder();
+    EXPECT_FLOAT_EQ(wheel->HitRadius(), 48.0f) << "a four-letter wheel has room for the whole pin";
+    // Swept sideways in small steps below a: within the radius it joins; 55 below its centre,
+    // which lies inside the square around its pin, it does not.
+    for (const auto& [below, joins] : {std::pair{45.0f, true}, std::pair{55.0f, false}}) {
+        const float y = 150.0f - below;
+        Press({-40, y});
+        for (float x = -30; x <= 40; x += 10) MoveTo({x, y});
+        Release({40, y});
+        EXPECT_EQ(controller.words.back(), joins ? "a" : "") << below;
+    }
+
+    // One quick move from the centre to well past a, both ends out of its reach.
     Press();
-    MoveTo({0, 20});
-    EXPECT_EQ(Joined(), (std::vector<std::string>{first})) << "only the first in wheel order";
-    MoveTo({0, 25});
-    EXPECT_EQ(Joined(), (std::vector<std::string>{first, second}));
-    MoveTo({0, 30});
-    EXPECT_EQ(Joined(), (std::vector<std::string>{first})) << "the first letter is now the one before the last";
+    MoveTo({0, 240});
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"a"})) << "a letter the finger went over between two moves";
+    Release({0, 240});
+
+    // One move from beyond d to beyond a, along the line through both: d, reached first, joins,
+    // though a comes first in wheel order; a joins on the next move.
+    Press({187.5f, -37.5f});
+    MoveTo({-37.5f, 187.5f});
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"d"}));
+    MoveOnto("a");
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"d", "a"}));
+    Release({0, 150});
+    EXPECT_EQ(controller.words.back(), "da");
+}
+
+TEST_F(AssemblerTest, EachMoveChangesAtMostOneLetterAndBacktrackingIsCheckedInWheelOrder) {
+    StartInOrder();
+    // b carried over a, as a shuffle can: the finger reaches both at once.
+    Letter("b").Rect().anchoredPosition = Place(Letter("a"));
+    Press();
+    MoveTo({0, 150});
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"a"})) << "only the first in wheel order";
+    MoveTo({0, 151});
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"a", "b"}));
+    MoveTo({0, 152});
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"a"})) << "a is now the one before the last";
+}
+
+TEST_F(AssemblerTest, TheHitRadiusKeepsEveryStraightLineBetweenTwoLettersClearOfAThird) {
+    constexpr float kPin = 48.0f;
+    // Wheels of up to five letters have room for the whole pin; from six on the room between
+    // letters decides.
+    const struct {
+        int letters;
+        float radius;
+    } cases[] = {{1, 48}, {2, 48}, {3, 48}, {4, 48}, {5, 48}, {6, 45}, {7, 33.9f}, {8, 26.4f}};
+    for (const auto& c : cases) EXPECT_NEAR(WAWordAssembler::HitRadiusFor(c.letters, kPin), c.radius, 0.05f) << c.letters;
+
+    const auto distanceToSegment = [](Vector2 p, Vector2 a, Vector2 b) {
+        const Vector2 ab = b - a;
+        const float t = std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+        return (p - (a + ab * t)).Length();
+    };
+    for (int n = 2; n <= 8; ++n) {
+        const float radius = WAWordAssembler::HitRadiusFor(n, kPin);
+        EXPECT_GE(radius, 20.0f) << n << ": a finger near a letter's centre still joins it";
+        const std::vector<Vector2> places = wheel->GetLetterPositions(n);
+        float nearest = 1e9f;  // the nearest a line between two letters comes to a third's centre
+        for (std::size_t i = 0; i < places.size(); ++i)
+            for (std::size_t j = 0; j < places.size(); ++j) {
+                if (i == j) continue;
+                EXPECT_GT((places[i] - places[j]).Length(), 2 * radius) << n << ": neighbours' areas stay apart";
+                for (std::size_t k = 0; k < places.size(); ++k)
+                    if (k != i && k != j) nearest = std::min(nearest, distanceToSegment(places[k], places[i], places[j]));
+            }
+        EXPECT_GE(nearest - radius, 15.0f) << n << ": the margin a finger may stray off the straight line";
+    }
 }
 
 TEST_F(AssemblerTest, AShuffleMovesTheLettersToNewPlacesAndASecondPressWaitsForIt) {

@@ -26,6 +26,8 @@ constexpr Vector2 kWheelPosition{0.0f, -560.0f};
 // its disc spans 550 canvas units.
 constexpr float kWheelSize = 440.0f;
 constexpr float kWheelScale = 1.25f;
+// A letter answers to the finger within a circle about its centre no wider than its pin, smaller
+// where the wheel holds many letters; the collider only marks the finger's place.
 constexpr float kPinSize = 96.0f;
 constexpr float kColliderSize = 24.0f;
 constexpr float kTrailThickness = 26.0f;

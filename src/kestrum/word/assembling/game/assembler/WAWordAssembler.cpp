@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "kestrum/extensions/ListExt.h"
-#include "kestrum/extensions/RectExt.h"
 #include "kestrum/extensions/StringExt.h"
 #include "kestrum/tween/core/CTweenMove.h"
 #include "kestrum/tween/core/CTweenRotation.h"
@@ -36,6 +36,22 @@ std::vector<std::string> SplitCharacters(const std::string& word) {
     return characters;
 }
 
+// How far along the move from `from` to `to` (0 at from, 1 at to) the finger first comes within
+// radius of centre; none when it never does.
+std::optional<float> WhereReached(Vector2 from, Vector2 to, Vector2 centre, float radius) {
+    const Vector2 way = to - from;
+    const Vector2 start = from - centre;
+    const float startOutside = start.x * start.x + start.y * start.y - radius * radius;
+    if (startOutside <= 0.0f) return 0.0f;
+    const float length = way.x * way.x + way.y * way.y;
+    const float towards = start.x * way.x + start.y * way.y;
+    const float discriminant = towards * towards - length * startOutside;
+    if (length == 0.0f || towards >= 0.0f || discriminant < 0.0f) return std::nullopt;
+    const float at = (-towards - std::sqrt(discriminant)) / length;
+    if (at > 1.0f) return std::nullopt;
+    return at;
+}
+
 }  // namespace
 
 void WAWordAssembler::InitObject(Core::ISceneStarter& sceneStarter) {
@@ -50,6 +66,18 @@ void WAWordAssembler::InitObject(Core::ISceneStarter& sceneStarter) {
     m_gestureHandler->OnSwipingListeners().push_back([this](const UI::SwipeEventData& ev) { OnSwiping(ev); });
     m_gestureHandler->OnEndSwipeListeners().push_back([this](const UI::SwipeEventData& ev) { OnEndSwipe(ev); });
     if (m_progress != nullptr) m_progress->InitProgress();
+}
+
+float WAWordAssembler::HitRadiusFor(int letterCount, float pinRadius) {
+    if (letterCount < 2) return pinRadius;
+    // Half the angle between neighbours.
+    const double half = std::numbers::pi / letterCount;
+    // A line between two letters passes nearest to a third when they stand two places apart: it
+    // misses the one between them by the sagitta of their arc, radius x (1 - cos(2 x half)).
+    const double sagitta = 2.0 * kLetterRadius * std::sin(half) * std::sin(half);
+    const double halfwayToNeighbour = kLetterRadius * std::sin(half);
+    const double room = std::min(sagitta, halfwayToNeighbour);
+    return std::min(pinRadius, static_cast<float>(kHitShare * room));
 }
 
 std::vector<Vector2> WAWordAssembler::GetLetterPositions(int length) const {
@@ -78,6 +106,7 @@ void WAWordAssembler::OnStartGame(const InitGameData& gameData) {
         m_lineRenderer->RenderLine(std::span<const Vector2>(positions.data(), 1), false);
     // A puzzle without letters shows no empty pin.
     if (characters.empty()) m_letterReference->Owner().SetActive(false);
+    m_hitRadius = HitRadiusFor(static_cast<int>(characters.size()), Rects::Width(m_letterReference->Rect()) / 2.0f);
 
     const LetterSpriteData& theme = gameData.BoardPins.Pins;
     for (std::size_t index = 0; index < characters.size(); ++index) {
@@ -146,22 +175,32 @@ void WAWordAssembler::ShuffleLetters() {
 
 void WAWordAssembler::OnSwiping(const UI::SwipeEventData& swipeEventData) {
     if (!IsPlayable() || m_collider == nullptr || m_rect == nullptr) return;
-    Vector2 local;
-    if (!Platform::ScreenToLocalPoint(*m_rect, swipeEventData.Pos, local)) return;
-    Rects::SetPos(m_collider->Rect(), local);
-    const Platform::Rect finger = Rects::Rect(m_collider->Rect());
+    Vector2 finger;
+    Vector2 from;
+    if (!Platform::ScreenToLocalPoint(*m_rect, swipeEventData.Pos, finger) ||
+        !Platform::ScreenToLocalPoint(*m_rect, swipeEventData.Pos - swipeEventData.Delta, from))
+        return;
+    Rects::SetPos(m_collider->Rect(), finger);
+    // The whole way since the previous move counts, not only where the finger is now: a quick
+    // swipe reports few points, and one may land on either side of a letter it went over.
+    WAAssemblerLetter* first = nullptr;
+    float firstAt = 0.0f;
     for (WAAssemblerLetter* letter : m_letters) {
-        if (!RectExt::Intersects(finger, Rects::Rect(letter->Rect()))) continue;
-        const bool joined = IsJoined(letter);
         // Moving back onto the letter before the last takes the last one off.
-        if (joined && m_collidedLetters.size() >= 2 && m_collidedLetters[m_collidedLetters.size() - 2] == letter) {
+        const bool changes = !IsJoined(letter) || (m_collidedLetters.size() >= 2 &&
+                                                   m_collidedLetters[m_collidedLetters.size() - 2] == letter);
+        if (!changes) continue;
+        const std::optional<float> at = WhereReached(from, finger, Rects::Pos(letter->Rect()), m_hitRadius);
+        if (at && (first == nullptr || *at < firstAt)) {
+            first = letter;
+            firstAt = *at;
+        }
+    }
+    if (first != nullptr) {
+        if (IsJoined(first))
             UnjoinLast();
-            break;
-        }
-        if (!joined) {
-            Join(*letter);
-            break;
-        }
+        else
+            Join(*first);
     }
     if (!m_collidedLetters.empty()) ShowAssembly(true);
 }

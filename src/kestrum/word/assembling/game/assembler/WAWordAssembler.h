@@ -33,6 +33,9 @@ public:
     static constexpr float kShuffleSeconds = 0.25f;
     // A letter whose new place is this close to its old one spins where it stands.
     static constexpr float kSamePlace = 0.1f;
+    // The share of the room between letters that a letter's hit area takes; the rest is the
+    // margin a finger may stray off a straight line before it joins a letter it passes.
+    static constexpr float kHitShare = 0.6f;
     static constexpr const char* kSfxConnect = "connect";
 
     WAWordAssembler() = default;
@@ -61,6 +64,11 @@ public:
 
     // The gesture callbacks. Move and end are ignored while the puzzle is not playable.
     void OnStartSwipe(const UI::SwipeEventData& /*swipeEventData*/) {}
+    // A letter answers to the finger within HitRadius() of its centre, anywhere on the finger's
+    // way since the previous move (the event's movement). Each move changes at most one letter:
+    // the first on that way whose state the move changes (of letters reached at the same point,
+    // the first in wheel order). A free letter joins; the letter before the last takes the last
+    // one off.
     void OnSwiping(const UI::SwipeEventData& swipeEventData);
     void OnEndSwipe(const UI::SwipeEventData& swipeEventData);
 
@@ -79,6 +87,13 @@ public:
     std::vector<Platform::Vector2> GetLetterPositions(int length) const;
     // Lower letters are drawn over higher ones.
     void RealignLetters();
+    // How near a finger must come to a letter's centre on a wheel of that many letters: within
+    // the pin's radius, and far enough inside the room between letters that a straight line
+    // from one letter to another never comes within reach of a third, nor two neighbours' areas
+    // meet.
+    static float HitRadiusFor(int letterCount, float pinRadius);
+    // This puzzle's hit radius, in the wheel's units.
+    float HitRadius() const { return m_hitRadius; }
     // The joined letters in joining order.
     std::string GetAssembledText() const;
 
@@ -97,7 +112,7 @@ public:
     }
 
     // Scene data.
-    Platform::SceneObject* m_collider = nullptr;  // the small hit box that follows the finger
+    Platform::SceneObject* m_collider = nullptr;  // follows the finger; the line ends there
     WAAssemblerLetter* m_letterReference = nullptr;
     UI::UILineRenderer* m_lineRenderer = nullptr;
     WAAssemblerProgress* m_progress = nullptr;
@@ -119,6 +134,7 @@ private:
     IGameCoreController* m_coreController = nullptr;
     std::vector<WAAssemblerLetter*> m_letters;
     std::vector<WAAssemblerLetter*> m_collidedLetters;
+    float m_hitRadius = 0.0f;
     std::unique_ptr<Tween::CTweenChainer> m_chainTween;
     // The tweens of the last shuffle, which its group only points to.
     std::vector<std::unique_ptr<Tween::ITween>> m_shuffleTweens;

@@ -1,0 +1,122 @@
+// The bot on the real game and the shipped content: from a save with everything before a stage's
+// first puzzle solved, it opens that puzzle from the menu, solves it with swipes over the wheel
+// and goes on from its ending, for every stage; its swipes finding their words, it buys no hint.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/SceneSetup.h"
+#include "kestrum/word/assembling/core/ContentData.h"
+#include "kestrum/word/assembling/core/ProgressData.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
+#include "platform/config/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "platform/files/Storage.h"
+#include "platform/input/InputSystem.h"
+#include "platform/os/AddressOpener.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/resources/TextResources.h"
+#include "platform/scene/World.h"
+#include "platform/serialization/JsonRecord.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+namespace WA = Kestrum::Word::Assembling;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kCoins = 500;  // enough for a few hints, were the bot to get stuck
+// A seven-letter puzzle takes the bot about 1,300 frames from the menu to its ending's "next".
+constexpr int kMaxFrames = 3000;
+
+std::filesystem::path BuiltAssets() {
+    if (const char* dir = std::getenv("GLIMORA_ASSETS_DIR")) return dir;
+    return GLIMORA_TEST_ASSETS_DIR;
+}
+
+// Progress with every puzzle before the stage's first solved, its letters all shown, and that
+// puzzle the current one.
+WA::GameProgressData SolvedUpTo(const WA::StagesData& content, int stage) {
+    WA::GameProgressData progress(content);
+    progress.Coins = kCoins;
+    progress.CurStage = stage;
+    progress.CurLevel = 0;
+    progress.CurSubLevel = 0;
+    for (std::size_t s = 0; s < progress.Stages.size(); ++s) {
+        const bool before = static_cast<int>(s) < stage;
+        for (std::size_t l = 0; l < progress.Stages[s].Levels.size(); ++l) {
+            WA::LevelProgressData& level = progress.Stages[s].Levels[l];
+            const bool current = static_cast<int>(s) == stage && l == 0;
+            level.HasUnlocked = before || current;
+            for (std::size_t k = 0; k < level.SubLevels.size(); ++k) {
+                WA::SubLevelProgressData& subLevel = level.SubLevels[k];
+                subLevel.HasUnlocked = before || (current && k == 0);
+                subLevel.HasComplete = before;
+                if (!before) continue;
+                for (WA::WordData& word : subLevel.Words)
+                    for (int i = 0; i < static_cast<int>(word.Word.size()); ++i) word.Revealed.push_back(i);
+            }
+        }
+    }
+    return progress;
+}
+
+class BotTest : public ::testing::Test {
+protected:
+    Platform::Log log;
+    Platform::MemoryLogSink sink{log};
+    Platform::Settings settings;
+    Platform::SpriteStore sprites;
+    Platform::RecordingAddressOpener opener;
+    WA::StagesData content;
+
+    void SetUp() override {
+        const std::filesystem::path assets = BuiltAssets();
+        const std::optional<std::string> text = Platform::Files::ReadText(assets / "text/stagedata.json");
+        ASSERT_TRUE(text.has_value()) << "the build copies the content to " << assets;
+        ASSERT_TRUE(Platform::FromJson(*text, content).ok);
+        settings.LoadDefaults(assets / "settings.json", log);
+        sprites.LoadManifest(assets, log);
+    }
+};
+
+TEST_F(BotTest, TheBotFinishesTheFirstPuzzleOfEveryStageWithoutBuyingAHint) {
+    const std::filesystem::path assets = BuiltAssets();
+    for (int stage = 0; stage < static_cast<int>(content.Stages.size()); ++stage) {
+        const std::string& name = content.Stages[static_cast<std::size_t>(stage)].StaticData.Identity.Name;
+        TestSupport::TempDirectory data;
+        ASSERT_TRUE(Platform::Files::WriteText(data.path / WA::Constants::SavedFileName,
+                                               Platform::ToJson(SolvedUpTo(content, stage), false)));
+        Platform::TextResources resources({assets / "text", assets});
+        Platform::Storage storage(data.path);
+        auto world = std::make_unique<Platform::World>(log, resources, storage);
+        world->SetScreenSize({540, 960});
+        Platform::InputSystem input(*world);
+        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
+        world->LoadScene(Glimora::App::kFirstScene);
+        world->ProcessPendingLoad();
+
+        Glimora::App::AutoPlayer bot(20260118u, std::nullopt);
+        int frames = 0;
+        for (; frames < kMaxFrames && bot.PuzzlesFinished() == 0; ++frames) {
+            bot.Step(kFrame, *world, input, nullptr);
+            world->Tick(kFrame);
+        }
+        const WA::WAPersister* progress = Glimora::App::CurrentProgress();
+        ASSERT_NE(progress, nullptr) << name;
+        EXPECT_EQ(bot.PuzzlesFinished(), 1) << name << ": no puzzle finished in " << frames << " frames";
+        EXPECT_TRUE(progress->Stages()[static_cast<std::size_t>(stage)].Levels[0].SubLevels[0].HasComplete) << name;
+        EXPECT_GT(progress->Coins(), kCoins) << name << ": the puzzle pays, and no hint was bought";
+        world.reset();  // before the input system it holds
+    }
+    EXPECT_TRUE(sink.Lines(Platform::LogLevel::Error).empty());
+}
+
+}  // namespace
