@@ -1,5 +1,6 @@
 #include "app/GameStateJson.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "kestrum/audio/AudioSystem.h"
@@ -43,6 +44,21 @@ void CollectViews(const Platform::SceneObject& object, Json& open) {
     for (const auto& child : object.Children()) CollectViews(*child, open);
 }
 
+// Every sounding player, the music first: its clip and its volume as it is now, so that a track
+// that plays on silence, or a fade on its way, shows.
+Json PlayingSounds(const Kestrum::Audio::AudioSystem& audio) {
+    Json sounds = Json::array();
+    const auto add = [&sounds](const Kestrum::Audio::CSound* sound, const char* kind) {
+        if (sound == nullptr || !sound->IsPlaying()) return;
+        const double volume = std::round(static_cast<double>(sound->Volume()) * 1000.0) / 1000.0;
+        sounds.push_back({{"name", std::string(sound->GetAudioName())}, {"kind", kind}, {"volume", volume}});
+    };
+    if (const auto* bgm = audio.GetManager<Kestrum::Audio::BgmManager>()) add(bgm->m_sourceSound, "music");
+    if (const auto* sfx = audio.GetManager<Kestrum::Audio::SfxManager>())
+        for (const auto* sound : sfx->m_sources) add(sound, "effect");
+    return sounds;
+}
+
 }  // namespace
 
 std::string GameStateJson(const Platform::World& world) {
@@ -56,16 +72,10 @@ std::string GameStateJson(const Platform::World& world) {
     Json views = Json::array();
     for (const auto& root : world.Roots()) CollectViews(*root, views);
     state["openViews"] = views;
-    if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr) {
-        Json sounds = Json::array();
-        const auto add = [&sounds](const Kestrum::Audio::CSound* sound) {
-            if (sound && sound->IsPlaying()) sounds.push_back(std::string(sound->GetAudioName()));
-        };
-        if (const auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>()) add(bgm->m_sourceSound);
-        if (const auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
-            for (const auto* sound : sfx->m_sources) add(sound);
-        state["playing"] = sounds;
-    }
+    // What the player is told goes beside the open views: the text of every shown message, once
+    // the game has messages to show.
+    if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr)
+        state["playing"] = PlayingSounds(*audio);
     return state.dump(2) + "\n";
 }
 
