@@ -53,6 +53,7 @@ public:
     static constexpr const char* SfxWordCompleted = "exist";
     static constexpr const char* SfxEnding = "ending";
     static constexpr const char* SfxFireworks = "fireworks";
+    static constexpr const char* SfxWrongWord = "wrong";
 
     // The praise banners: Id is the sprite in the "banner" group, Name the banner's text.
     static const std::array<IdentityData, 9> BannerData;
