@@ -1,5 +1,6 @@
 #include "app/GameStateJson.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "glimora/word/core/game/GWNotice.h"
@@ -51,6 +52,21 @@ void CollectMessages(const Platform::SceneObject& object, Json& shown) {
     for (const auto& child : object.Children()) CollectMessages(*child, shown);
 }
 
+// Every sounding player, the music first: its clip and its volume as it is now, so that a track
+// that plays on silence, or a fade on its way, shows.
+Json PlayingSounds(const Kestrum::Audio::AudioSystem& audio) {
+    Json sounds = Json::array();
+    const auto add = [&sounds](const Kestrum::Audio::CSound* sound, const char* kind) {
+        if (sound == nullptr || !sound->IsPlaying()) return;
+        const double volume = std::round(static_cast<double>(sound->Volume()) * 1000.0) / 1000.0;
+        sounds.push_back({{"name", std::string(sound->GetAudioName())}, {"kind", kind}, {"volume", volume}});
+    };
+    if (const auto* bgm = audio.GetManager<Kestrum::Audio::BgmManager>()) add(bgm->m_sourceSound, "music");
+    if (const auto* sfx = audio.GetManager<Kestrum::Audio::SfxManager>())
+        for (const auto* sound : sfx->m_sources) add(sound, "effect");
+    return sounds;
+}
+
 }  // namespace
 
 std::string GameStateJson(const Platform::World& world) {
@@ -64,19 +80,12 @@ std::string GameStateJson(const Platform::World& world) {
     Json views = Json::array();
     for (const auto& root : world.Roots()) CollectViews(*root, views);
     state["openViews"] = views;
+    // What the player is told goes beside the open views: the text of every shown message.
     Json messages = Json::array();
     for (const auto& root : world.Roots()) CollectMessages(*root, messages);
     state["messages"] = messages;
-    if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr) {
-        Json sounds = Json::array();
-        const auto add = [&sounds](const Kestrum::Audio::CSound* sound) {
-            if (sound && sound->IsPlaying()) sounds.push_back(std::string(sound->GetAudioName()));
-        };
-        if (const auto* bgm = audio->GetManager<Kestrum::Audio::BgmManager>()) add(bgm->m_sourceSound);
-        if (const auto* sfx = audio->GetManager<Kestrum::Audio::SfxManager>())
-            for (const auto* sound : sfx->m_sources) add(sound);
-        state["playing"] = sounds;
-    }
+    if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr)
+        state["playing"] = PlayingSounds(*audio);
     return state.dump(2) + "\n";
 }
 

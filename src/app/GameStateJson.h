@@ -1,5 +1,5 @@
 // The game's state as JSON for scripted runs and tests: the scene, the current puzzle with its
-// words and revealed letters, the coins, the open views and what plays.
+// words and revealed letters, the coins, the open views and the sounds that play, with their volumes.
 #pragma once
 
 #include <string>

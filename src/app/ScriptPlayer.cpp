@@ -88,12 +88,42 @@ std::string_view EventName(Platform::PointerEventType type) {
     return "?";
 }
 
-void DumpObject(const Platform::SceneObject& object, int depth, std::string& out) {
+// The box round an object's (possibly turned and scaled) rectangle in its canvas's units, as
+// "[left bottom width height]", origin at the canvas's centre and y up, rounded to whole units.
+std::string CanvasBox(const Platform::SceneObject& object, const Platform::Canvas& canvas) {
+    const Platform::Rect local = object.Rect().LocalRect();
+    const Platform::Affine2D toScreen = object.Rect().WorldMatrix();
+    const Platform::Vector2 corners[] = {{local.x, local.y},
+                                         {local.x + local.width, local.y},
+                                         {local.x, local.y + local.height},
+                                         {local.x + local.width, local.y + local.height}};
+    Platform::Vector2 low = toScreen.Apply(corners[0]), high = low;
+    for (const Platform::Vector2& corner : corners) {
+        const Platform::Vector2 p = toScreen.Apply(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const float scale = canvas.ScaleFactor() > 0.0f ? canvas.ScaleFactor() : 1.0f;
+    const Platform::Vector2 centre = canvas.ScreenSize() / 2.0f;
+    // Hundredths first, which takes off the float noise of moves summed in another order (a value
+    // on a half then always rounds the same way), then whole units; a -0.2 shows as 0, not "-0".
+    const auto units = [](float value) {
+        return std::to_string(std::lround(std::round(static_cast<double>(value) * 100.0) / 100.0));
+    };
+    const Platform::Vector2 lowUnits = (low - centre) / scale, highUnits = (high - centre) / scale;
+    return "[" + units(lowUnits.x) + " " + units(lowUnits.y) + " " + units(highUnits.x - lowUnits.x) + " " +
+           units(highUnits.y - lowUnits.y) + "]";
+}
+
+// Objects under a canvas end their line with their box in that canvas's units.
+void DumpObject(const Platform::SceneObject& object, int depth, const Platform::Canvas* canvas, std::string& out) {
     if (!object.ActiveSelf()) return;
+    if (const auto* own = object.GetComponent<Platform::Canvas>()) canvas = own;
     out += std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + object.Name();
     if (const auto* text = object.GetComponent<Platform::Text>(); text && text->Enabled()) out += " " + Quote(text->text);
+    if (canvas != nullptr) out += " " + CanvasBox(object, *canvas);
     out += "\n";
-    for (const auto& child : object.Children()) DumpObject(*child, depth + 1, out);
+    for (const auto& child : object.Children()) DumpObject(*child, depth + 1, canvas, out);
 }
 
 Platform::Vector2 ToScreen(Platform::Vector2 point, bool canvasUnits, const Platform::World& world) {
@@ -339,7 +369,7 @@ std::string ScriptPlayer::Where(const Command& command) const {
 std::string ScriptPlayer::StateDump(const Platform::World& world, const Platform::InputSystem& input) {
     const auto& scene = world.ActiveScene();
     std::string out = "scene: " + scene.name + " (build index " + std::to_string(scene.buildIndex) + ")\nobjects:\n";
-    for (const auto& root : world.Roots()) DumpObject(*root, 0, out);
+    for (const auto& root : world.Roots()) DumpObject(*root, 0, nullptr, out);
     out += "events:\n";
     // The input system keeps a run of drags on one object as one entry, since how many moves a
     // drag makes follows the frame rate.

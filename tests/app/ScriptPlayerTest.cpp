@@ -54,7 +54,12 @@ void Stretch(Platform::SceneObject& object) {
 void BuildTitle(Platform::World& world) {
     auto& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<Platform::Canvas>();
-    world.CreateObject("Heading", &canvas).AddComponent<Platform::Text>().text = "Glimora \"Word\"\nplay";
+    // Turned on its side near the top, so that its box in the dump is not its own rectangle.
+    auto& heading = world.CreateObject("Heading", &canvas);
+    heading.AddComponent<Platform::Text>().text = "Glimora \"Word\"\nplay";
+    heading.Rect().anchoredPosition = {100.0f, 700.0f};
+    heading.Rect().sizeDelta = {600.0f, 120.0f};
+    heading.Rect().localRotation = 90.0f;
     auto& hidden = world.CreateObject("Hidden", &canvas);
     world.CreateObject("Inside", &hidden).AddComponent<Platform::Text>().text = "never shown";
     hidden.SetActive(false);
@@ -63,7 +68,9 @@ void BuildTitle(Platform::World& world) {
     button.AddComponent<Platform::Image>();
     auto& hooks = button.AddComponent<Platform::PointerEventHooks>();
     for (const auto type : kAllEventTypes) hooks.entries.push_back({type, {[](const Platform::PointerEventData&) {}}});
-    world.CreateObject("Label", &button).AddComponent<Platform::Text>().text = "Play";
+    auto& label = world.CreateObject("Label", &button);
+    label.AddComponent<Platform::Text>().text = "Play";
+    label.Rect().localScale = {0.5f, 0.5f, 1.0f};
     world.CreateObject("Muted", &canvas).AddComponent<Platform::Text>().SetEnabled(false);
 }
 
@@ -352,15 +359,17 @@ protected:
     const std::filesystem::path dumpFile = dataDir.path / "state.txt";
 };
 
-TEST_F(ScriptDumpTest, ListsTheSceneTheActiveTreeAndTheDeliveredEvents) {
+// Every object under a canvas ends with the box round its rectangle in canvas units, origin at the
+// centre and y up: [left bottom width height].
+TEST_F(ScriptDumpTest, ListsTheSceneTheActiveTreeWithCanvasBoxesAndTheDeliveredEvents) {
     EXPECT_EQ(PlayTitle(*world, "tap 0 0\ndrag -400 0 400 0", 1.0f / 60.0f),
               "scene: Title (build index 1)\n"
               "objects:\n"
-              "  Canvas\n"
-              "    Heading \"Glimora \\\"Word\\\"\\nplay\"\n"
-              "    Button\n"
-              "      Label \"Play\"\n"
-              "    Muted\n"
+              "  Canvas [-540 -960 1080 1920]\n"
+              "    Heading \"Glimora \\\"Word\\\"\\nplay\" [40 400 120 600]\n"
+              "    Button [-540 -960 1080 1920]\n"
+              "      Label \"Play\" [-25 -25 50 50]\n"
+              "    Muted [-50 -50 100 100]\n"
               "events:\n"
               "  Down Button\n"
               "  Up Button\n"

@@ -16,12 +16,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" --headless --frames 120 --assets "$
 [ -s "$work/stderr" ] && fail "headless run wrote to stderr: $(cat "$work/stderr")"
 grep -q '"CurSubLevel":-1' "$work/data/wadata.txt" || fail "no fresh wadata.txt in the data directory"
 
-# The menu's music plays on the simulated sound device, without a word on stderr.
+# On a first launch the menu's music plays, audibly, on the simulated sound device, without a word
+# on stderr: past its fade-in its volume is above 0.
 printf 'wait 5\ndump %s\n' "$work/sound.json" > "$work/sound.script"
-"$program" --headless --frames 600 --assets "$assets" --data-dir "$work/data" --script "$work/sound.script" \
+"$program" --headless --frames 600 --assets "$assets" --data-dir "$work/first" --script "$work/sound.script" \
     >/dev/null 2>"$work/stderr" || fail "sound run exited $?: $(cat "$work/stderr")"
 [ -s "$work/stderr" ] && fail "sound run wrote to stderr: $(cat "$work/stderr")"
-grep -q '"bgm_menu"' "$work/sound.json" || fail "the menu music does not play: $(cat "$work/sound.json")"
+tr -d ' \n' < "$work/sound.json" > "$work/sound.flat"
+grep -q '{"name":"bgm_menu","kind":"music","volume":' "$work/sound.flat" \
+  || fail "the menu music does not play: $(cat "$work/sound.json")"
+grep -Eq '\{"name":"bgm_menu","kind":"music","volume":(1(\.0+)?|0\.0*[1-9][0-9]*)\}' "$work/sound.flat" \
+  || fail "the menu music plays silently: $(cat "$work/sound.json")"
 
 # Without the level content the game cannot start: one error line naming it, and a failing exit.
 mkdir -p "$work/bare/text"

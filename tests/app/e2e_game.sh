@@ -37,6 +37,7 @@ wait 0.8
 spell sih
 wait 0.15
 dump $work/wrong.txt
+dump $work/wrong.json
 screenshot $artefacts/e2e-wrong-word.png
 wait 0.8
 dump $work/mid.json
@@ -85,9 +86,10 @@ expect() {  # file, pattern, what
   grep -q -- "$2" "$1" || fail "$3: $(head -c 600 "$1")"
 }
 expect "$work/lesson.json" '"Swipe across the letters to make a word"' "the first puzzle shows no lesson"
-expect "$work/lesson.txt" '^ *TutorialHand$' "the lesson's hand is not shown"
-expect "$work/wrong.txt" '^ *WordBubble$' "a word that is not a word left the bubble at once"
+expect "$work/lesson.txt" '^ *TutorialHand\( \[\|$\)' "the lesson's hand is not shown"
+expect "$work/wrong.txt" '^ *WordBubble\( \[\|$\)' "a word that is not a word left the bubble at once"
 expect "$work/wrong.txt" '"SIH"' "the refused word is not in its bubble"
+expect "$work/wrong.json" '"name": "wrong"' "a word that is not a word made no sound"
 expect "$work/mid.json" '"scene": "Game"' "the puzzle did not start"
 grep -q 'Swipe across' "$work/mid.json" && fail "the lesson stayed after the first swipe"
 grep -q 'TutorialHand' "$work/wrong.txt" && fail "the lesson's hand stayed after the first swipe"

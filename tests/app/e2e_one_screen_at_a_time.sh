@@ -30,10 +30,10 @@ SCRIPT
     --script "$work/turns.script" >"$work/out" 2>"$work/err" || fail "the run exited $?: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the run wrote to stderr: $(cat "$work/err")"
 
-grep -q '^  RateView$' "$work/prompt.txt" || fail "the rate prompt did not come on the third load: $(head -c 600 "$work/prompt.txt")"
+grep -q '^  RateView\( \[\|$\)' "$work/prompt.txt" || fail "the rate prompt did not come on the third load: $(head -c 600 "$work/prompt.txt")"
 grep -q 'MobileAdsHouseAd' "$work/prompt.txt" && fail "the interstitial lies over the rate prompt"
-grep -q '^  RateView$' "$work/ad.txt" && fail "the rate prompt did not close"
-grep -q '^  MobileAdsHouseAd$' "$work/ad.txt" || fail "the interstitial did not follow the closed prompt: $(head -c 600 "$work/ad.txt")"
+grep -q '^  RateView\( \[\|$\)' "$work/ad.txt" && fail "the rate prompt did not close"
+grep -q '^  MobileAdsHouseAd\( \[\|$\)' "$work/ad.txt" || fail "the interstitial did not follow the closed prompt: $(head -c 600 "$work/ad.txt")"
 grep -q '"Test ad · AdMob"' "$work/ad.txt" || fail "the stand-in ad does not say it is a test ad of AdMob"
 grep -q 'ca-app-pub' "$work/ad.txt" && fail "the stand-in ad shows its unit id"
 echo "e2e one screen at a time: ok"

@@ -221,4 +221,24 @@ Sound BubblePop(std::size_t frames) {
     return clip;
 }
 
+Sound WrongWord(std::size_t frames) {
+    Sound clip = Sound::Silence(1, frames);
+    // Two rounded notes falling a major third, the second sagging a little further as it fades:
+    // a gentle "uh-uh" that says no without a buzzer's sting. Low, with the hollow wave's odd
+    // overtones, so that a phone's small speaker still carries it.
+    const Envelope soft{0.012f, 0.1f, 0.25f, 0.06f};
+    const double first = NoteFrequency(Midi("B3")), second = NoteFrequency(Midi("G3"));
+    Oscillator hollow(HollowWave());
+    Add(clip, Glide(soft, 0.07f, first * 1.01, first, 0.02f, [&](float, double f) { return 0.6f * hollow.Next(f); }),
+        0, 0.9f);
+    Oscillator sag(HollowWave());
+    Add(clip,
+        Glide(soft, 0.12f, second, second * 0.95, 0.12f, [&](float, double f) { return 0.6f * sag.Next(f); }),
+        0.14, 1.f);
+    // Nothing bright: the no is in the fall, not in a rasp.
+    Apply(Biquad(Biquad::Kind::Lowpass, 1800), clip.channels[0]);
+    AddRoom(clip, 0.1f, 0.35f);
+    return clip;
+}
+
 }  // namespace Glimora::Sound

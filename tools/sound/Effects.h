@@ -17,5 +17,6 @@ Sound LetterConnect(std::size_t frames);  // a short pluck as a letter joins the
 Sound LevelFanfare(std::size_t frames);   // a cheerful fanfare for a solved level
 Sound FireworkBurst(std::size_t frames);  // a rising whistle, a soft boom and a crackle
 Sound BubblePop(std::size_t frames);      // a bubble popping
+Sound WrongWord(std::size_t frames);      // two soft low falling notes: not a word
 
 }  // namespace Glimora::Sound

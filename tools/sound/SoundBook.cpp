@@ -39,6 +39,7 @@ std::vector<ClipJob> AllClipJobs() {
         Effect("ending", 2.0, LevelFanfare),      // the level-complete view opens
         Effect("fireworks", 1.5, FireworkBurst),  // looped under the level-complete view
         Effect("pop", 0.15, BubblePop),           // a soft bubble pop
+        Effect("wrong", 0.35, WrongWord),         // a word that is not in the dictionary
         Music("bgm_menu", MenuTune),              // the menus
         Music("bgm_game", GameTune),              // the puzzle
     };

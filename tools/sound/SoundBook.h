@@ -32,12 +32,16 @@ struct RenderedClip {
     float peakDecibels = 0, rmsDecibels = 0;
 };
 
-// Effects peak here, a little under full scale, so that nothing ever clips.
-constexpr float kEffectPeakDecibels = -3.f;
+// Every clip is mastered 8 dB under where it would stand on its own: the game plays two effects
+// at once (letters and a word, a coin over the next swipe, the fanfare and the fireworks) over
+// the music, and the sum of them all must stay under full scale, where the mixer clips.
+constexpr float kMixHeadroomDecibels = 8.f;
+// Effects peak here.
+constexpr float kEffectPeakDecibels = -3.f - kMixHeadroomDecibels;
 // Both music loops play at the same moderate loudness, under the effects, as long as their peaks
 // stay under the ceiling.
-constexpr float kMusicRmsDecibels = -18.f;
-constexpr float kMusicPeakCeilingDecibels = -2.f;
+constexpr float kMusicRmsDecibels = -18.f - kMixHeadroomDecibels;
+constexpr float kMusicPeakCeilingDecibels = -2.f - kMixHeadroomDecibels;
 
 std::vector<ClipJob> AllClipJobs();
 

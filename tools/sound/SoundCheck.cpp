@@ -112,7 +112,7 @@ std::vector<std::string> JudgeClip(const ManifestClip& clip, const SoxInfo& info
     if (stat.maximum >= kClipLimit || stat.minimum <= -kClipLimit)
         problems.push_back(name + "peaks at " + Fixed(stat.maximum, 6) + " / " + Fixed(stat.minimum, 6) +
                            ", not inside +-0.891 (-1 dBFS)");
-    if (std::max(stat.maximum, -stat.minimum) < 0.25)
+    if (std::max(stat.maximum, -stat.minimum) < kQuietLimit)
         problems.push_back(name + "peaks at only " + Fixed(std::max(stat.maximum, -stat.minimum), 6) +
                            ": too quiet to hear");
     if (clip.folder == "bgm" && (stat.lengthSeconds < kShortestMusic || stat.lengthSeconds > kLongestMusic))

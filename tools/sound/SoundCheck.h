@@ -38,6 +38,9 @@ std::optional<SoxInfo> ParseSoxInfo(const std::string& text);
 
 // Peaks must stay below -1 dBFS.
 constexpr double kClipLimit = 0.891;
+// A clip that peaks under -20 dBFS has gone (nearly) silent: the quietest clip, mastered with the
+// mix's headroom, peaks near -12 dBFS.
+constexpr double kQuietLimit = 0.1;
 // Music loops last this long.
 constexpr double kShortestMusic = 20, kLongestMusic = 40;
 

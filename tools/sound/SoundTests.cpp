@@ -1,5 +1,5 @@
 // Tests of the sound generator: envelopes, the WAV format, mixing round a loop, the loop-aware
-// effects, every finished clip, and the sox-based checker.
+// effects, every finished clip, the loudest moments of the game's mix and the sox-based checker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Envelope.h"
 #include "Filters.h"
@@ -299,13 +301,13 @@ TEST(SoundClips, EveryClipHasItsLengthAndLevel) {
         if (job.kind == ClipKind::Effect) {
             EXPECT_EQ(sound.ChannelCount(), 1);
             EXPECT_NEAR(peak, kEffectPeakDecibels, 0.01f);
-            EXPECT_GT(rms, -26.f);  // clearly audible, not a faint tick
+            EXPECT_GT(rms, kEffectPeakDecibels - 23.f);  // clearly audible, not a faint tick
         } else {
             EXPECT_EQ(sound.ChannelCount(), 2);
             EXPECT_GE(job.seconds, 20.0);
             EXPECT_LE(job.seconds, 40.0);
-            EXPECT_GT(rms, -20.f);
-            EXPECT_LT(rms, -16.f);
+            EXPECT_GT(rms, kMusicRmsDecibels - 2.f);
+            EXPECT_LT(rms, kMusicRmsDecibels + 2.f);
         }
     }
 }
@@ -346,6 +348,68 @@ TEST(SoundClips, EveryRenderGivesTheSameBytes) {
     const auto& clips = RenderedClips();
     for (const ClipJob& job : AllClipJobs())
         EXPECT_EQ(EncodeWave(RenderClip(job)), EncodeWave(clips.at(job.name))) << job.name;
+}
+
+// ---- the mix the game plays ----
+
+// The mixer starts a sound at the beginning of its next buffer of 1024 samples: sounds asked for
+// within the same 23 ms start on the same sample, and starts lie whole buffers apart.
+constexpr std::size_t kMixerBuffer = 1024;
+
+std::size_t ToBuffers(double seconds) { return (FramesFor(seconds) + kMixerBuffer - 1) / kMixerBuffer * kMixerBuffer; }
+
+// The loudest that `bed` and `voice` sound together, `voice` starting at any whole number of
+// mixer buffers from the start of `bed` up to its end.
+float LoudestWith(const Signal& bed, const Signal& voice) {
+    float loudest = 0;
+    for (std::size_t start = 0; start < bed.size(); start += kMixerBuffer)
+        for (std::size_t i = 0; i < voice.size(); ++i) {
+            const float under = start + i < bed.size() ? bed[start + i] : 0.f;
+            loudest = std::max(loudest, std::abs(under + voice[i]));
+        }
+    return loudest;
+}
+
+TEST(SoundMix, TheLoudestMomentsOfPlayStayUnderFullScale) {
+    const auto& clips = RenderedClips();
+    const auto effect = [&clips](const std::string& name) -> const Signal& { return clips.at(name).channels[0]; };
+    // A loop plays under everything, and any of its peaks may fall on the effects' loudest sample.
+    const float music = std::max(Peak(clips.at("bgm_menu")), Peak(clips.at("bgm_game")));
+
+    // Two effects at once, at whatever distance a player's timing puts them: letters of a swipe or
+    // of fast typing (copies of a clip asked for in one frame are spaced out, so no more than two
+    // fall in one buffer), a word found or wrong as the last letter rings, a coin's chime over the
+    // next word, a tap over the fireworks. Every pair is taken, a clip with itself included.
+    std::vector<std::string> effects;
+    for (const ClipJob& job : AllClipJobs())
+        if (job.kind == ClipKind::Effect) effects.push_back(job.name);
+    float pairs = 0;
+    std::string loudestPair;
+    for (std::size_t i = 0; i < effects.size(); ++i)
+        for (std::size_t j = i; j < effects.size(); ++j) {
+            const Signal& a = effect(effects[i]);
+            const Signal& b = effect(effects[j]);
+            const float together = std::max(LoudestWith(a, b), LoudestWith(b, a));
+            if (together > pairs) {
+                pairs = together;
+                loudestPair = effects[i] + " with " + effects[j];
+            }
+        }
+
+    // The ending: the fanfare, the fireworks a second later and on repeat, and a coin's chime
+    // anywhere in it.
+    Signal ending = effect("ending");
+    const Signal& fireworks = effect("fireworks");
+    const std::size_t firstBurst = ToBuffers(1.0), secondBurst = firstBurst + ToBuffers(SecondsFor(fireworks.size()));
+    ending.resize(secondBurst + fireworks.size(), 0.f);
+    for (const std::size_t start : {firstBurst, secondBurst})
+        for (std::size_t i = 0; i < fireworks.size(); ++i) ending[start + i] += fireworks[i];
+    const float finale = LoudestWith(ending, effect("cling"));
+
+    // Half a decibel to spare for the mixer's rounding.
+    const float ceiling = std::pow(10.f, -0.5f / 20.f);
+    EXPECT_LT(music + pairs, ceiling) << "music " << music << " and " << loudestPair << " at " << pairs;
+    EXPECT_LT(music + finale, ceiling) << "music " << music << " and the ending at " << finale;
 }
 
 // ---- the checker ----

@@ -47,6 +47,7 @@ public:
     AudioFadeType FadeState() const { return m_fadeState; }
     float MaxVolume() const { return m_maxVolume; }
     int LoopCount() const { return m_loopCount; }
+    bool HasStopCallback() const { return static_cast<bool>(m_onStopCallback); }
     bool IsDelayPending() const { return m_delayTimer.has_value(); }
 
     // Scene data: the source's volume when it is created.

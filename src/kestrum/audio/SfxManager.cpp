@@ -14,6 +14,7 @@ void SfxManager::InitAudioManager() {
     }
     for (CSound* sound : m_sources)
         if (sound) sound->Owner().SetActive(false);
+    m_requests.assign(m_sources.size(), Request{});
 }
 
 void SfxManager::SetVolume(float volume) {
@@ -37,8 +38,52 @@ void SfxManager::PlaySound(std::string_view audioClipName, int loopCount, float 
     const Platform::AudioClipPtr* clip = FindClip(audioClipName);
     if (clip == nullptr) return;
     CSound* sound = GetAvailableSound();
+    if (sound == nullptr) sound = TakeOldestShortSound();
     if (sound == nullptr) return;
-    sound->PlaySound(*clip, loopCount, isFade, delay, kFadeSpeed, std::move(onStopCallback));
+    const std::uint64_t frame = GetWorld()->FrameCount();
+    const int copies = CopiesAskedThisFrame(audioClipName, delay);
+    if (Request* request = RequestOf(sound)) *request = Request{++m_requestCount, frame, delay, loopCount};
+    sound->PlaySound(*clip, loopCount, isFade, delay + static_cast<float>(copies) * kSameClipSpacing, kFadeSpeed,
+                     std::move(onStopCallback));
+}
+
+CSound* SfxManager::TakeOldestShortSound() {
+    CSound* oldest = nullptr;
+    std::uint64_t oldestOrder = 0;
+    for (std::size_t i = 0; i < m_sources.size() && i < m_requests.size(); ++i) {
+        CSound* sound = m_sources[i];
+        const Request& request = m_requests[i];
+        if (sound == nullptr || !sound->Owner().ActiveSelf() || request.plays != 1 || sound->HasStopCallback()) continue;
+        const Platform::AudioClipPtr& clip = sound->Source().Clip();
+        if (clip == nullptr || clip->Length() > m_shortSoundSeconds) continue;
+        if (oldest == nullptr || request.order < oldestOrder) {
+            oldest = sound;
+            oldestOrder = request.order;
+        }
+    }
+    if (oldest == nullptr) return nullptr;
+    oldest->ResetSound();
+    oldest->Owner().SetActive(true);
+    return oldest;
+}
+
+int SfxManager::CopiesAskedThisFrame(std::string_view audioClipName, float delay) const {
+    const std::uint64_t frame = GetWorld()->FrameCount();
+    int copies = 0;
+    for (std::size_t i = 0; i < m_sources.size() && i < m_requests.size(); ++i) {
+        const CSound* sound = m_sources[i];
+        const Request& request = m_requests[i];
+        if (sound && sound->Owner().ActiveSelf() && request.order != 0 && request.frame == frame &&
+            request.delay == delay && sound->GetAudioName() == audioClipName)
+            ++copies;
+    }
+    return copies;
+}
+
+SfxManager::Request* SfxManager::RequestOf(const CSound* sound) {
+    for (std::size_t i = 0; i < m_sources.size() && i < m_requests.size(); ++i)
+        if (m_sources[i] == sound) return &m_requests[i];
+    return nullptr;
 }
 
 void SfxManager::PlaySound(const SfxData& sfxData) {

@@ -161,6 +161,59 @@ TEST_F(AudioTest, AFullPoolIgnoresFurtherRequestsAndUnknownNamesAreIgnored) {
     for (CSound* sound : sfx->m_sources) EXPECT_EQ(sound->GetAudioName(), "fireworks");
 }
 
+TEST_F(AudioTest, AFullPoolGivesUpItsOldestShortOneShotButNeverALongEndlessOrAwaitedSound) {
+    StartEngine();
+    sfx->m_shortSoundSeconds = 0.3f;  // button (0.1 s) and cling (0.2 s) are short, fireworks (0.5 s) is not
+    const auto names = [this] {
+        std::vector<std::string> held;
+        for (CSound* sound : sfx->m_sources) held.emplace_back(sound->GetAudioName());
+        return held;
+    };
+    sfx->PlaySound("button", 1, 0.0f, false, nullptr);
+    Frames(1);
+    sfx->PlaySound("cling", 1, 0.0f, false, nullptr);
+    sfx->PlaySound("fireworks", 1, 0.0f, false, nullptr);
+    Frames(1);
+    sfx->PlaySound("fireworks", -1, 1.0f, false, nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fireworks", "cling", "fireworks"})) << "the oldest blip made way";
+    sfx->PlaySound("button", 1, 0.0f, false, nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fireworks", "button", "fireworks"}));
+    Frames(1);
+    EXPECT_EQ(device.PlaysOf("cling"), 1);
+    EXPECT_EQ(device.PlaysOf("button"), 2);
+
+    // A blip that somebody waits for is kept like a long sound; with nothing else to give up, a
+    // request is dropped and every busy sound plays on.
+    sfx->StopAllAudio();
+    bool called = false;
+    sfx->PlaySound("fireworks", 1, 0.0f, false, nullptr);
+    sfx->PlaySound("fireworks", -1, 0.0f, false, nullptr);
+    sfx->PlaySound("button", 1, 0.0f, false, [&called] { called = true; });
+    sfx->PlaySound("cling", 1, 0.0f, false, nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fireworks", "fireworks", "button"}));
+    Frames(10);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(device.PlaysOf("cling"), 1);
+}
+
+TEST_F(AudioTest, CopiesOfAClipAskedForInOneFrameStartAFrameApart) {
+    StartEngine();
+    for (int i = 0; i < 3; ++i) sfx->PlaySound("button", 1, 0.0f, false, nullptr);
+    std::vector<int> plays;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        plays.push_back(device.PlaysOf("button"));
+    }
+    EXPECT_EQ(plays, (std::vector<int>{1, 2, 3, 3}));
+
+    Frames(10);
+    sfx->PlaySound("button", 1, 0.0f, false, nullptr);
+    sfx->PlaySound("cling", 1, 0.0f, false, nullptr);
+    Frames(1);
+    EXPECT_EQ(device.PlaysOf("button"), 4) << "a copy asked for in a later frame starts at once";
+    EXPECT_EQ(device.PlaysOf("cling"), 1) << "and so does another clip in the same frame";
+}
+
 TEST_F(AudioTest, SoundRequestsCountRepeatsStopAndStayUnique) {
     StartEngine();
     SfxData thrice("button");
