@@ -5,6 +5,8 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -223,6 +225,18 @@ protected:
         const Platform::Rect r = element.Rect().LocalRect();
         return element.Rect().WorldMatrix().Apply({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
     }
+    // The element's rectangle on the screen (the selection rotates nothing): left, bottom, size.
+    static Platform::Rect ScreenRect(const SceneObject& element) {
+        const Platform::Rect r = element.Rect().LocalRect();
+        const Vector2 a = element.Rect().WorldMatrix().Apply({r.x, r.y});
+        const Vector2 b = element.Rect().WorldMatrix().Apply({r.x + r.width, r.y + r.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    static bool Inside(const Platform::Rect& inner, const Platform::Rect& outer, float margin = 0.0f) {
+        return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+               inner.x + inner.width <= outer.x + outer.width - margin &&
+               inner.y + inner.height <= outer.y + outer.height - margin;
+    }
     // A finger down and up on the element's centre.
     void Tap(const SceneObject& element) {
         const Vector2 at = Centre(element);
@@ -333,6 +347,26 @@ TEST_F(SelectModeTest, ShowsSolvedUnlockedAndLockedPuzzlesAndAMissingPictureStay
         EXPECT_EQ(button.m_lock->Owner().ActiveSelf(), k > 4) << k;
     }
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(SelectModeOpenTest, TheSubLevelGridKeepsInsideItsSheetBelowTheStars) {
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[1] = {"mini", {8, 8, 8}, true};
+    const int stage = GetParam() ? 1 : 2;
+    Open(Progress(shapes, stage, 0, 0));
+    Run(0.3f);
+    const GWStageContent& panel = Stage(stage);
+    const Platform::Rect sheet = ScreenRect(*panel.m_subLevelGroup->Find("Sheet"));
+    const Platform::Rect stars = ScreenRect(*panel.m_starGroup);
+    EXPECT_LE(sheet.y + sheet.height, stars.y) << "the sheet starts below the star row";
+    EXPECT_TRUE(Inside(sheet, ScreenRect(panel.Owner()))) << "and ends inside the card";
+    int shown = 0;
+    for (const GWSubLevelContent* button : panel.SubLevels()) {
+        if (!button->Owner().ActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_TRUE(Inside(ScreenRect(button->Owner()), sheet, 8.0f)) << "button " << button->SubLevelIdx();
+    }
+    EXPECT_EQ(shown, GetParam() ? 8 : 10);
 }
 
 TEST_F(SelectModeTest, TappingTheSelectedLevelAgainDoesNothing) {

@@ -1,5 +1,6 @@
 #include "glimora/word/setup/SelectModeSetup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ constexpr float kGridTop = -362.0f;
 constexpr float kSubLevelPitch = 180.0f;
 constexpr float kSubLevelRowGap = 146.0f;
 constexpr float kSubLevelSize = 132.0f;
+constexpr float kSheetPadding = 12.0f;  // between the sheet's edge and the buttons
 
 // The last stage's panel: a grid of pictures under its name.
 constexpr float kTopSpotFirstRowY = -184.0f;
@@ -90,6 +92,36 @@ private:
     }
 
     float m_pitch;
+};
+
+// Lays its active children, rows of one height, out from top to bottom at a fixed pitch, centred
+// on itself, and shrinks them all alike where they would not fit its height (the short sheet of a
+// mini-game stage, a panel still growing).
+class FittedRows : public Platform::ComponentOf<FittedRows> {
+public:
+    FittedRows(float pitch, float rowHeight) : m_pitch(pitch), m_rowHeight(rowHeight) {}
+    FittedRows(const FittedRows& other) : ComponentOf(other), m_pitch(other.m_pitch), m_rowHeight(other.m_rowHeight) {}
+
+    void OnEnable() override { Layout(); }
+    void Update(float) override { Layout(); }
+
+private:
+    void Layout() const {
+        std::vector<SceneObject*> shown;
+        for (const auto& child : Owner().Children())
+            if (child->ActiveSelf()) shown.push_back(child.get());
+        if (shown.empty()) return;
+        const float middle = 0.5f * static_cast<float>(shown.size() - 1);
+        const float needed = 2.0f * middle * m_pitch + m_rowHeight;
+        const float scale = std::clamp(Rects::Height(Owner().Rect()) / needed, 0.0f, 1.0f);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            Rects::SetY(shown[i]->Rect(), scale * m_pitch * (middle - static_cast<float>(i)));
+            Rects::SetScale(shown[i]->Rect(), Vector2{scale, scale});
+        }
+    }
+
+    float m_pitch;
+    float m_rowHeight;
 };
 
 // Stacks its active children downwards from its top edge by their current heights, as the panels
@@ -292,9 +324,11 @@ Platform::ObjectTemplate BuildStageTemplate(const Platform::SpriteStore& sprites
     SceneObject& sheet = grid.CreateChild("Sheet");
     Stretch(sheet);
     AddSliced(sheet, sprites, kSheet);
+    SceneObject& buttons = grid.CreateChild("Buttons");
+    Stretch(buttons, {-kSheetPadding, -kSheetPadding});
+    buttons.AddComponent<FittedRows>(kSubLevelRowGap, kSubLevelSize);
     for (int r = 0; r < kSubLevelRows; ++r) {
-        const float y = kSubLevelRowGap * (0.5f * static_cast<float>(kSubLevelRows - 1) - static_cast<float>(r));
-        SceneObject& row = Child(grid, "Row" + std::to_string(r), {0.0f, y}, {kBgWidth, kSubLevelSize});
+        SceneObject& row = Child(buttons, "Row" + std::to_string(r), {0.0f, 0.0f}, {kBgWidth, kSubLevelSize});
         row.AddComponent<CentredRow>(kSubLevelPitch);
         for (int k = 0; k < kSubLevelsPerRow; ++k) AddSubLevelButton(row, r * kSubLevelsPerRow + k + 1, sprites);
     }
