@@ -116,6 +116,14 @@ SelectModeData Progress(const std::vector<StageShape>& shapes, int stage, int le
     return SelectModeData(std::move(stages), stage, level, subLevel);
 }
 
+// Eight regular stages and the last: a column much taller than the screen.
+std::vector<StageShape> ManyStages() {
+    std::vector<StageShape> shapes;
+    for (int s = 0; s < 8; ++s) shapes.push_back({"stage" + std::to_string(s), {10, 10, 10, 10, 10}});
+    shapes.push_back({"spots", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}});
+    return shapes;
+}
+
 std::vector<StageShape> FiveStages() {
     return {{"alpha", {10, 10, 10, 10, 10}},
             {"beta", {10, 10, 10, 10, 10}},
@@ -260,14 +268,14 @@ class SelectModeOpenTest : public SelectModeTest, public ::testing::WithParamInt
 
 TEST_P(SelectModeOpenTest, OpensAtTheCurrentPuzzleItsPanelExpandingAndItsLevelSelectedWithoutASound) {
     const bool miniGame = GetParam();
-    std::vector<StageShape> shapes = FiveStages();
+    std::vector<StageShape> shapes = ManyStages();
     shapes[2].isMiniGame = miniGame;
     const SelectModeData data = Progress(shapes, 2, 3, 4);
     RegisterAll(data);
     Open(data);
 
-    ASSERT_EQ(selection->StageContents().size(), 5u);
-    EXPECT_NE(dynamic_cast<GWStageTopSpots*>(selection->StageContents()[4]), nullptr) << "the last stage";
+    ASSERT_EQ(selection->StageContents().size(), 9u);
+    EXPECT_NE(dynamic_cast<GWStageTopSpots*>(selection->StageContents()[8]), nullptr) << "the last stage";
     EXPECT_EQ(selection->SelectedStageIdx(), 2);
     EXPECT_EQ(ColumnY(), 580.0f);
     GWStageContent& current = Stage(2);
@@ -440,11 +448,10 @@ TEST_F(SelectModeTest, AStageWithFewerLevelsAndSubLevelsThanPlacesShowsOnlyWhatI
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage) {
-    const SelectModeData data = Progress(FiveStages(), 0, 0, 0);
+TEST_F(SelectModeTest, TheColumnScrollsFromTheTopUntilTheLastPanelMeetsTheBottomOfTheScreen) {
+    const SelectModeData data = Progress(ManyStages(), 0, 0, 0);
     Open(data);
     Run(0.3f);
-    EXPECT_EQ(selection->ScrollMenu()->Limit(), Vector2(0.0f, 1500.0f));
     EXPECT_EQ(ColumnY(), 0.0f);
 
     // Up from a stage picture: the column follows the finger and coasts on after it lifts.
@@ -452,10 +459,24 @@ TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage
     EXPECT_EQ(ColumnY(), 600.0f);
     Run(1.0f);
     EXPECT_GT(ColumnY(), 650.0f);
-    Drag({540.0f, 500.0f}, 4000.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f);
+
+    // As far as it goes, the last panel (its card's soft shadow is its lowest edge) ends at the
+    // bottom: nothing blank below it, nothing of it under the header.
+    const auto lastCard = [this] { return ScreenRect(*LastStage().Owner().Find("Shadow")); };
+    Drag({540.0f, 500.0f}, 8000.0f);
     Run(2.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f);
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f);
+    Drag({540.0f, 500.0f}, 500.0f);
+    Run(1.0f);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f) << "no further";
+
+    // The first panel gives the focus to the last one and shrinks: the column comes down with it.
+    Tap(LastStage().Levels()[0]->m_imageView->Owner());
+    Run(0.5f);
+    EXPECT_EQ(selection->SelectedStageIdx(), 8);
+    EXPECT_EQ(Height(Stage(0)), 300.0f);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f);
 
     // Down from a level picture: it moves the column too, and is no tap.
     Drag(Centre(LastStage().Levels()[0]->m_imageView->Owner()), -5000.0f);
@@ -497,7 +518,8 @@ TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsS
     Run(0.3f);
     GWStageTopSpots& spots = LastStage();
     EXPECT_EQ(selection->SelectedStageIdx(), 4);
-    EXPECT_EQ(ColumnY(), 1160.0f);
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y) << "the column starts as far down as it goes";
+    EXPECT_NEAR(ScreenRect(*spots.Owner().Find("Shadow")).y, 0.0f, 1.0f);
     EXPECT_EQ(spots.m_bg->Owner().Rect().Size().y, 640.0f);
     EXPECT_EQ(Height(spots), 740.0f);
     ASSERT_EQ(spots.Levels().size(), 12u);
@@ -545,7 +567,7 @@ TEST_F(SelectModeTest, AProgressPointingPastTheStagesIsReportedAndLeavesEveryPan
     EXPECT_EQ(selection->SelectedStageIdx(), -1);
     for (const ISelectModeStage* stage : selection->StageContents())
         EXPECT_EQ(dynamic_cast<const GWSelectModeStageBase*>(stage)->PanelRect().Size().y, 300.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f) << "as far down as the column goes";
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y) << "as far down as the column goes";
     EXPECT_EQ(Errors(), std::vector<std::string>{"GWSelectModeController on 'StageList' has no stage 7 to start at"});
 }
 

@@ -10,6 +10,7 @@
 #include "glimora/word/core/menu/GWStageTopSpots.h"
 #include "glimora/word/core/menu/GWSubLevelContent.h"
 #include "glimora/word/core/menu/GWSubLevelStar.h"
+#include "glimora/word/core/menu/IStageColumn.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "platform/ui/Text.h"
@@ -126,16 +127,46 @@ private:
 
 // Stacks its active children downwards from its top edge by their current heights, as the panels
 // grow and shrink, and keeps itself tall enough to be dragged anywhere below the header.
-class StackedColumn : public Platform::ComponentOf<StackedColumn> {
+class StackedColumn : public Platform::ComponentOf<StackedColumn>, public IStageColumn {
 public:
     StackedColumn(float overlap, float trailingSpace) : m_overlap(overlap), m_trailingSpace(trailingSpace) {}
     StackedColumn(const StackedColumn& other)
-        : ComponentOf(other), m_overlap(other.m_overlap), m_trailingSpace(other.m_trailingSpace) {}
+        : ComponentOf(other), IStageColumn(other), m_overlap(other.m_overlap), m_trailingSpace(other.m_trailingSpace) {}
 
     void OnEnable() override { Layout(); }
     void Update(float) override { Layout(); }
 
+    // Measured where the layout will put the panels, so it holds before the column was first laid
+    // out (while the view is hidden).
+    float ContentHeight() const override {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        for (const auto& child : Owner().Children()) {
+            if (!child->ActiveSelf()) continue;
+            bottom = std::min(bottom, top - DrawnHeight(*child));
+            top -= Rects::Height(child->Rect()) - m_overlap;
+        }
+        return -bottom;
+    }
+
 private:
+    // From the panel's top edge down to the lowest edge of its parts: the last panel's card keeps
+    // its full height however tall the panel is.
+    static float DrawnHeight(const SceneObject& panel) {
+        const Platform::Rect own = panel.Rect().LocalRect();
+        float lowest = own.y;
+        bool hasParts = false;
+        for (const auto& part : panel.Children()) {
+            if (!part->ActiveSelf()) continue;
+            const Platform::Rect r = part->Rect().LocalRect();
+            const Platform::Affine2D toPanel = part->Rect().LocalMatrix();
+            const float edge = std::min(toPanel.Apply({r.x, r.y}).y, toPanel.Apply({r.x, r.y + r.height}).y);
+            lowest = hasParts ? std::min(lowest, edge) : edge;
+            hasParts = true;
+        }
+        return own.y + own.height - lowest;
+    }
+
     void Layout() const {
         float top = 0.0f;
         for (const auto& child : Owner().Children()) {

@@ -24,7 +24,8 @@ class GWSelectModeController : public Platform::ComponentOf<GWSelectModeControll
                                public IMenuSubController,
                                public Kestrum::Generic::IObserver<SelectModeData> {
 public:
-    // The column scrolls from 0 to this many units per stage.
+    // A column whose layout does not tell how tall it is scrolls from 0 to this many units per
+    // stage.
     static constexpr float kScrollSpanPerStage = 300.0f;
     // The column starts this many units per stage down, so the current stage's panel is at the top.
     static constexpr float kStartOffsetPerStage = 290.0f;
@@ -77,6 +78,9 @@ public:
 
 private:
     void PopulateLevels(const SelectModeData& data);
+    // How far down the column scrolls: until the lowest edge of what it holds meets the bottom of
+    // the area it scrolls in.
+    float ScrollEnd() const;
     Platform::SpriteHandle Sprite(const char* groupId, const std::string& id) const;
     bool CheckSceneData(const SelectModeData& data) const;
     void ReportError(const std::string& problem) const;
