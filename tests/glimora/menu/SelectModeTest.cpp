@@ -348,11 +348,13 @@ TEST_F(SelectModeTest, ShowsSolvedUnlockedAndLockedPuzzlesAndAMissingPictureStay
     EXPECT_EQ(Stage(0).Levels()[2]->m_txtTitle->text, "Level 2");
 
     // The current level's buttons: solved ones show the solved picture, the lock follows the
-    // unlocked state.
+    // unlocked state, and nothing written lies under a lock (it would show through as the view
+    // fades).
     for (int k = 0; k < 10; ++k) {
         const GWSubLevelContent& button = *Stage(2).SubLevels()[static_cast<std::size_t>(k)];
         EXPECT_EQ(button.m_content->sprite, k < 4 ? button.m_unlockedSprite : button.m_lockedSprite) << k;
         EXPECT_EQ(button.m_lock->Owner().ActiveSelf(), k > 4) << k;
+        EXPECT_EQ(button.Owner().GetComponentsInChildren<Platform::Text>().size(), k > 4 ? 0u : 1u) << k;
     }
     EXPECT_TRUE(Errors().empty());
 }

@@ -217,12 +217,13 @@ std::vector<Platform::Text*> ShadowedText(SceneObject& parent, const std::string
     return texts;
 }
 
-// A small padlock drawn from plain shapes: a pale shackle over a golden body with a keyhole.
+// A small padlock drawn from plain shapes: a pale shackle over a golden body with a keyhole. The
+// shackle's legs end where the body starts, so that nothing shows through it as it fades.
 SceneObject& Padlock(SceneObject& parent, const Platform::SpriteStore& sprites, float scale) {
     SceneObject& lock = Child(parent, "Padlock", {0.0f, 0.0f}, {60.0f, 70.0f});
     lock.Rect().localScale = {scale, scale, 1.0f};
-    AddImage(Child(lock, "ShackleLeft", {-14.0f, 14.0f}, {8.0f, 30.0f}), nullptr, kLockShackle);
-    AddImage(Child(lock, "ShackleRight", {14.0f, 14.0f}, {8.0f, 30.0f}), nullptr, kLockShackle);
+    AddImage(Child(lock, "ShackleLeft", {-14.0f, 20.0f}, {8.0f, 18.0f}), nullptr, kLockShackle);
+    AddImage(Child(lock, "ShackleRight", {14.0f, 20.0f}, {8.0f, 18.0f}), nullptr, kLockShackle);
     AddImage(Child(lock, "ShackleTop", {0.0f, 26.0f}, {36.0f, 10.0f}), Art(sprites, "white"), kLockShackle);
     AddImage(Child(lock, "Shadow", {0.0f, -15.0f}, {56.0f, 44.0f}), Art(sprites, "white"), kShadowColor);
     AddImage(Child(lock, "Body", {0.0f, -11.0f}, {54.0f, 44.0f}), Art(sprites, "white"), kLockMetal);
@@ -316,7 +317,7 @@ void AddSubLevelButton(SceneObject& row, int number, const Platform::SpriteStore
     subLevel.m_content = &AddImage(Child(button, "Content", {0.0f, 0.0f}, size), subLevel.m_lockedSprite,
                                    Color::White(), true);
     // The tiles' faces stand a little above their base.
-    AddText(Child(button, "Number", {0.0f, 4.0f}, size), std::to_string(number), 50, kNumberInk);
+    subLevel.m_number = &AddText(Child(button, "Number", {0.0f, 4.0f}, size), std::to_string(number), 50, kNumberInk);
     SceneObject& lock = Child(button, "Lock", {0.0f, 0.0f}, size);
     subLevel.m_lock = &AddImage(lock, Art(sprites, "gray"), kLockedTile);
     Padlock(lock, sprites, 1.0f);

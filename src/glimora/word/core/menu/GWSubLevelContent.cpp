@@ -9,6 +9,7 @@ namespace Glimora::Word {
 void GWSubLevelContent::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_content);
     map.Remap(m_lock);
+    map.Remap(m_number);
 }
 
 void GWSubLevelContent::InitContentBase(GWSelectModeController& selectMode, ISelectModeStage& stageContent) {
@@ -22,6 +23,7 @@ void GWSubLevelContent::SetData(int subLevelIdx, bool isUnlocked, bool isComplet
     m_isUnlocked = isUnlocked;
     if (m_content) m_content->sprite = isComplete ? m_unlockedSprite : m_lockedSprite;
     if (m_lock) m_lock->Owner().SetActive(!isUnlocked);
+    if (m_number) m_number->Owner().SetActive(isUnlocked);
 }
 
 void GWSubLevelContent::Show(bool flag) {

@@ -10,6 +10,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/ElementRect.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Glimora::Word {
 
@@ -23,6 +24,7 @@ public:
         : ComponentOf(other),
           m_content(other.m_content),
           m_lock(other.m_lock),
+          m_number(other.m_number),
           m_unlockedSprite(other.m_unlockedSprite),
           m_lockedSprite(other.m_lockedSprite) {}
     void RemapReferences(const Platform::CloneMap& map) override;
@@ -30,7 +32,8 @@ public:
     // The shared set-up, then the button keeps its own rectangle for the pop.
     void InitContentBase(GWSelectModeController& selectMode, ISelectModeStage& stageContent) override;
     // Activates the button for sub-level subLevelIdx. The picture follows completion (solved:
-    // m_unlockedSprite, else m_lockedSprite); the lock mark follows the unlocked state.
+    // m_unlockedSprite, else m_lockedSprite); the lock mark and, the other way round, the number
+    // follow the unlocked state.
     void SetData(int subLevelIdx, bool isUnlocked, bool isComplete);
     // Active iff flag; either way the button starts a pop from nothing to its full size.
     void Show(bool flag);
@@ -45,6 +48,9 @@ public:
     // Scene data.
     Platform::Image* m_content = nullptr;
     Platform::Image* m_lock = nullptr;  // the lock mark
+    // May be absent. Drawn only while unlocked: under a lock that fades with its view it would
+    // show through.
+    Platform::Text* m_number = nullptr;
     Platform::SpriteHandle m_unlockedSprite;  // a solved sub-level
     Platform::SpriteHandle m_lockedSprite;    // one still to solve
 
