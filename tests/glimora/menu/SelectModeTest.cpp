@@ -379,6 +379,39 @@ TEST_P(SelectModeOpenTest, TheSubLevelGridKeepsInsideItsSheetBelowTheStars) {
     EXPECT_EQ(shown, GetParam() ? 8 : 10);
 }
 
+// A player at a place in the content, and what each panel then tells of its stage: the sub-levels
+// solved out of all, or (empty) the padlock of a stage not reached.
+struct StageProgressCase {
+    int stage, level, subLevel;
+    std::vector<std::string> counts;
+};
+
+class SelectModeProgressTest : public SelectModeTest, public ::testing::WithParamInterface<StageProgressCase> {};
+
+TEST_P(SelectModeProgressTest, EveryPanelShowsAPadlockUntilItsStageIsReachedAndThenItsSolvedSubLevels) {
+    const StageProgressCase& c = GetParam();
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[1] = {"mini", {8, 8, 8}, true};
+    Open(Progress(shapes, c.stage, c.level, c.subLevel));
+    Run(0.3f);
+    for (std::size_t s = 0; s < c.counts.size(); ++s) {
+        const auto& panel = *dynamic_cast<const GWSelectModeStageBase*>(selection->StageContents()[s]);
+        const bool reached = !c.counts[s].empty();
+        EXPECT_EQ(Shown(*panel.m_stageLock), !reached) << s;
+        EXPECT_EQ(Shown(*panel.m_starCount), reached) << s;
+        if (reached) {
+            EXPECT_EQ(panel.m_txtStarCount.back()->text, c.counts[s]) << s;
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SelectModeProgressTest,
+                         ::testing::Values(StageProgressCase{0, 0, 0, {"0/50", "", "", "", ""}},
+                                           StageProgressCase{2, 3, 4, {"50/50", "24/24", "34/50", "", ""}},
+                                           StageProgressCase{4, 11, 2, {"50/50", "24/24", "50/50", "50/50", "57/60"}}),
+                         [](const auto& info) { return "AtStage" + std::to_string(info.param.stage); });
+
 TEST_F(SelectModeTest, TappingTheSelectedLevelAgainDoesNothing) {
     const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
     Open(data);

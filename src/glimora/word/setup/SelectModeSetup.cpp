@@ -50,6 +50,11 @@ constexpr float kSubLevelRowGap = 146.0f;
 constexpr float kSubLevelSize = 132.0f;
 constexpr float kSheetPadding = 12.0f;  // between the sheet's edge and the buttons
 
+// At the right end of a panel's name row, where the name does not reach: the stage's progress.
+constexpr Vector2 kStageProgressPosition{384.0f, kNameY};
+constexpr Vector2 kStageProgressSize{204.0f, 66.0f};
+constexpr float kStageNameWidth = 630.0f;  // from the name's left end to short of the progress
+
 // The last stage's panel: a grid of pictures under its name.
 constexpr float kTopSpotFirstRowY = -184.0f;
 constexpr float kTopSpotRowPitch = 172.0f;
@@ -71,6 +76,7 @@ const Color kPictureVeil{0.06f, 0.08f, 0.18f, 0.58f};
 const Color kLockMetal{1.0f, 0.80f, 0.28f, 1.0f};
 const Color kLockShackle{0.88f, 0.90f, 0.95f, 1.0f};
 const Color kLockKeyhole{0.30f, 0.20f, 0.08f, 1.0f};
+const Color kProgressPill{0.06f, 0.09f, 0.24f, 0.85f};
 
 // Lays its active children out side by side at a fixed pitch, centred on itself, so that a row
 // with fewer items than places stays centred.
@@ -232,6 +238,30 @@ SceneObject& Padlock(SceneObject& parent, const Platform::SpriteStore& sprites, 
     return lock;
 }
 
+// A panel's progress on a dark pill: a padlock while the stage is not reached, later a star with
+// the count of sub-levels solved.
+void AddStageProgress(SceneObject& panel, GWSelectModeStageBase& stage, const Platform::SpriteStore& sprites) {
+    // The padlock's pill is round, at the right end of the count's place.
+    const float lockWidth = kStageProgressSize.y + 24.0f;
+    SceneObject& lock = TopChild(panel, "StageLock",
+                                 kStageProgressPosition + Vector2((kStageProgressSize.x - lockWidth) / 2.0f, 0.0f),
+                                 {lockWidth, kStageProgressSize.y});
+    AddSliced(lock, sprites, kProgressPill);
+    Padlock(lock, sprites, 0.72f).Rect().anchoredPosition.y = -2.0f;
+    stage.m_stageLock = &lock;
+
+    SceneObject& count = TopChild(panel, "StarCount", kStageProgressPosition, kStageProgressSize);
+    AddSliced(count, sprites, kProgressPill);
+    stage.m_starCount = &count;
+    const float starSize = kStageProgressSize.y - 12.0f;
+    AddImage(Child(count, "Star", {(starSize - kStageProgressSize.x) / 2.0f + 8.0f, 0.0f}, {starSize, starSize}),
+             Art(sprites, "star"));
+    const float textWidth = kStageProgressSize.x - starSize - 16.0f;
+    SceneObject& text = Child(count, "Count", {(kStageProgressSize.x - textWidth) / 2.0f - 8.0f, 0.0f},
+                              {textWidth, kStageProgressSize.y});
+    stage.m_txtStarCount = {&AddText(text, "", 36, Color::White())};
+}
+
 // The root of a panel template: it hangs from the column's top edge, collapsed.
 std::shared_ptr<SceneObject> PanelRoot(const std::string& name) {
     auto panel = std::make_shared<SceneObject>(name);
@@ -332,8 +362,9 @@ Platform::ObjectTemplate BuildStageTemplate(const Platform::SpriteStore& sprites
     stage.m_bg = &AddStagePicture(*panel, GWStageContent::kBgHeight);
 
     stage.m_symbolImage = &AddImage(TopChild(*panel, "Symbol", {-418.0f, kNameY}, {96.0f, 96.0f}), nullptr);
-    stage.m_txtStageNames = ShadowedText(*panel, "StageName", "", {58.0f, kNameY}, {820.0f, 80.0f}, 54,
-                                         Platform::Text::Alignment::MiddleLeft);
+    stage.m_txtStageNames = ShadowedText(*panel, "StageName", "", {kStageNameWidth / 2.0f - 352.0f, kNameY},
+                                         {kStageNameWidth, 80.0f}, 54, Platform::Text::Alignment::MiddleLeft);
+    AddStageProgress(*panel, stage, sprites);
 
     // The level names sit on a dark band that keeps them readable on any picture.
     AddImage(TopChild(*panel, "TitleBand", {0.0f, kLevelRowY - 58.0f}, {kBgWidth, 42.0f}), nullptr, kTitleBand);
@@ -375,8 +406,9 @@ Platform::ObjectTemplate BuildTopSpotsTemplate(const Platform::SpriteStore& spri
     AddCard(*panel, sprites, kTopSpotsCardHeight);
     auto& spots = panel->AddComponent<GWStageTopSpots>();
     spots.m_bg = &AddStagePicture(*panel, kTopSpotsCardHeight - 2.0f * kPanelInset);
-    spots.m_txtStageNames = ShadowedText(*panel, "StageName", "", {0.0f, kNameY}, {900.0f, 80.0f}, 54,
-                                         Platform::Text::Alignment::MiddleCenter);
+    spots.m_txtStageNames = ShadowedText(*panel, "StageName", "", {0.0f, kNameY}, {kStageNameWidth - 80.0f, 80.0f},
+                                         54, Platform::Text::Alignment::MiddleCenter);
+    AddStageProgress(*panel, spots, sprites);
 
     SceneObject& levels = HangingChild(*panel, "Levels", 0.0f, {kBgWidth, kTopSpotsCardHeight});
     for (int r = 0; r < kTopSpotRows; ++r) {
