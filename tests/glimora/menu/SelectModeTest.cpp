@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -613,67 +615,145 @@ std::filesystem::path BuiltAssets() {
     return GLIMORA_TEST_ASSETS_DIR;
 }
 
-TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
-    const std::filesystem::path dir = BuiltAssets();
-    if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0)
-        GTEST_SKIP() << "no built art under " << dir;
-    WA::StagesData content;
-    const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
-    ASSERT_TRUE(text.has_value());
-    ASSERT_TRUE(Platform::FromJson(*text, content).ok);
+// A screenshot's pixels, rows from the top.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // The pixel at x, y of the screen (y up, as the scene places things).
+    const std::uint8_t* At(int x, int y) const {
+        return &rgba[(static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    }
+};
 
-    // The first level of the first stage: three puzzles solved, the fourth to play, the rest locked.
-    std::vector<StageShape> shapes;
-    std::map<std::string, std::string> artOfLevel;  // the art names level pictures after their stage
-    for (const WA::StageData& stage : content.Stages) {
-        StageShape shape{stage.StaticData.Identity.Id, {}, stage.StaticData.IsMiniGame};
-        for (const WA::LevelData& level : stage.Levels) {
-            shape.subLevels.push_back(static_cast<int>(level.SubLevels.size()));
-            artOfLevel[level.Identity.Id] = shape.id + "_" + level.Identity.Id;
+// The relative luminance of a colour of 0..1 channels, and the contrast ratio of two luminances,
+// as the accessibility guidelines define them.
+double Luminance(double r, double g, double b) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The selection built from the shipped content and drawn offscreen with the game's art, in the
+// menu's background, for a player at a place in the content.
+class SelectModeArtTest : public SelectModeTest {
+protected:
+    std::unique_ptr<Platform::SdlRenderer> renderer;
+
+    // False when the build drew no art.
+    bool OpenWithTheGamesArt(int stage, int level, int subLevel) {
+        const std::filesystem::path dir = BuiltAssets();
+        if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0) return false;
+        WA::StagesData content;
+        const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
+        EXPECT_TRUE(text.has_value() && Platform::FromJson(*text, content).ok);
+
+        std::vector<StageShape> shapes;
+        std::map<std::string, std::string> artOfLevel;  // the art names level pictures after their stage
+        for (const WA::StageData& s : content.Stages) {
+            StageShape shape{s.StaticData.Identity.Id, {}, s.StaticData.IsMiniGame};
+            for (const WA::LevelData& l : s.Levels) {
+                shape.subLevels.push_back(static_cast<int>(l.SubLevels.size()));
+                artOfLevel[l.Identity.Id] = shape.id + "_" + l.Identity.Id;
+            }
+            shapes.push_back(shape);
         }
-        shapes.push_back(shape);
-    }
-    SelectModeData data = Progress(shapes, 0, 0, 3);
-    for (std::size_t s = 0; s < data.Stages.size(); ++s) {
-        data.Stages[s].StageData.Identity.Name = content.Stages[s].StaticData.Identity.Name;
-        for (std::size_t l = 0; l < data.Stages[s].Levels.size(); ++l)
-            data.Stages[s].Levels[l].Id = content.Stages[s].Levels[l].Identity;
+        SelectModeData data = Progress(shapes, stage, level, subLevel);
+        for (std::size_t s = 0; s < data.Stages.size(); ++s) {
+            data.Stages[s].StageData.Identity.Name = content.Stages[s].StaticData.Identity.Name;
+            for (std::size_t l = 0; l < data.Stages[s].Levels.size(); ++l)
+                data.Stages[s].Levels[l].Id = content.Stages[s].Levels[l].Identity;
+        }
+
+        renderer = Platform::SdlRenderer::Create(Platform::RendererOptions{}, sprites, log);  // 540 x 960
+        EXPECT_NE(renderer, nullptr);
+        if (renderer == nullptr) return false;
+        world->SetScreenSize(renderer->OutputSize());
+        const std::map<std::string, std::string> groups{{GWConstants::SpriteGroupStage, "stage_panel"},
+                                                        {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
+        for (const auto& [group, artGroup] : groups)
+            for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
+        for (const auto& [id, artName] : artOfLevel) registered[{GWConstants::SpriteGroupLevel, id}] = sprites.Find("level", artName);
+        Open(data);
+        SceneObject& background = world->Find("MenuCanvas")->CreateChild("Background");
+        background.SetSiblingIndex(0);
+        background.Rect().sizeDelta = {1080.0f, 1920.0f};
+        background.AddComponent<Platform::Image>().sprite = sprites.Find("bg", "new_york");
+        Run(0.5f);
+        return true;
     }
 
-    Platform::RendererOptions options;  // 540 x 960: half a pixel per canvas unit
-    auto renderer = Platform::SdlRenderer::Create(options, sprites, log);
-    ASSERT_NE(renderer, nullptr);
-    world->SetScreenSize(renderer->OutputSize());
-    const std::map<std::string, std::string> groups{{GWConstants::SpriteGroupStage, "stage_panel"},
-                                                    {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
-    for (const auto& [group, artGroup] : groups)
-        for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
-    for (const auto& [level, artName] : artOfLevel)
-        registered[{GWConstants::SpriteGroupLevel, level}] = sprites.Find("level", artName);
-    Open(data);
-    SceneObject& canvas = *world->Find("MenuCanvas");
-    SceneObject& background = canvas.CreateChild("Background");
-    background.SetSiblingIndex(0);
-    background.Rect().sizeDelta = {1080.0f, 1920.0f};
-    background.AddComponent<Platform::Image>().sprite = sprites.Find("bg", "new_york");
-    Run(0.5f);
-
-    // The view as it opens, and at the far end of the column, kept as artefacts.
-    const std::filesystem::path artifacts = std::filesystem::current_path() / "tests_artifacts";
-    std::filesystem::create_directories(artifacts);
-    const auto capture = [&](const std::string& name) {
+    // Draws the scene; with a name, the picture is kept as an artefact of the test run.
+    Shot Capture(const std::string& name = "") {
         renderer->DrawFrame(*world);
-        const std::filesystem::path shot = dataDir.path / name;
+        const std::filesystem::path shot = dataDir.path / (name.empty() ? "frame.png" : name);
         EXPECT_TRUE(renderer->SaveScreenshot(shot));
-        std::filesystem::copy_file(shot, artifacts / name, std::filesystem::copy_options::overwrite_existing);
-        return shot;
+        if (!name.empty()) {
+            const std::filesystem::path artifacts = std::filesystem::current_path() / "tests_artifacts";
+            std::filesystem::create_directories(artifacts);
+            std::filesystem::copy_file(shot, artifacts / name, std::filesystem::copy_options::overwrite_existing);
+        }
+        Shot result;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(shot.c_str(), &result.width, &result.height, &channels, 4);
+        EXPECT_NE(pixels, nullptr);
+        if (pixels == nullptr) return result;
+        result.rgba.assign(pixels, pixels + static_cast<std::size_t>(result.width) * result.height * 4);
+        stbi_image_free(pixels);
+        return result;
+    }
+
+    struct TextContrast {
+        std::string text;
+        double worst = 100.0;  // the lowest ratio over the pixels its letters cover
+        int pixels = 0;
     };
-    const std::filesystem::path shot = capture("select_mode.png");
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    const std::vector<std::uint8_t> rgba(pixels, pixels + width * height * 4);
-    stbi_image_free(pixels);
+    // Every text on the screen (shadows aside: they belong to what lies under their text) against
+    // what is drawn under its letters: the frame drawn without the texts tells which pixels the
+    // letters cover and what lies there.
+    std::vector<TextContrast> MeasureTexts() {
+        std::vector<Platform::Text*> texts;
+        for (Platform::Text* text : world->Find("MenuCanvas")->GetComponentsInChildren<Platform::Text>())
+            if (!text->text.empty() && !text->Owner().Name().ends_with("Shadow")) texts.push_back(text);
+        std::vector<float> alphas;
+        for (Platform::Text* text : texts) alphas.push_back(std::exchange(text->color.a, 0.0f));
+        const Shot under = Capture();
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->color.a = alphas[i];
+        const Shot drawn = Capture();
+
+        std::vector<Platform::Rect> boxes;
+        for (const Platform::Text* text : texts) boxes.push_back(ScreenRect(text->Owner()));
+        const auto inside = [](const Platform::Rect& r, int x, int y) {
+            return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        };
+        std::vector<TextContrast> results;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Platform::Color c = texts[i]->color;
+            const double ink = Luminance(c.r, c.g, c.b);
+            TextContrast result{texts[i]->text};
+            const Platform::Rect& box = boxes[i];
+            for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(drawn.height, static_cast<int>(box.y + box.height)); ++y)
+                for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(drawn.width, static_cast<int>(box.x + box.width)); ++x) {
+                    const std::uint8_t* d = drawn.At(x, y);
+                    const std::uint8_t* u = under.At(x, y);
+                    if (std::abs(d[0] - u[0]) + std::abs(d[1] - u[1]) + std::abs(d[2] - u[2]) < 60) continue;
+                    bool shared = false;
+                    for (std::size_t j = 0; j < boxes.size() && !shared; ++j) shared = j != i && inside(boxes[j], x, y);
+                    if (shared) continue;
+                    const double ratio = ContrastRatio(ink, Luminance(u[0] / 255.0, u[1] / 255.0, u[2] / 255.0));
+                    result.worst = std::min(result.worst, ratio);
+                    ++result.pixels;
+                }
+            if (result.pixels > 0) results.push_back(result);
+        }
+        return results;
+    }
+};
+
+TEST_F(SelectModeArtTest, DrawsTheSelectionOfANewPlayerOffscreen) {
+    // The first level of the first stage: three puzzles solved, the fourth to play, the rest locked.
+    if (!OpenWithTheGamesArt(0, 0, 3)) GTEST_SKIP() << "no built art under " << BuiltAssets();
+    const Shot shot = Capture("select_mode.png");
     // The mean brightness (0 to 765) of a small square at an element's upper left, clear of its
     // number and its padlock.
     const auto brightness = [&](const SceneObject& element) {
@@ -681,8 +761,8 @@ TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
         long sum = 0, count = 0;
         for (int y = static_cast<int>(p.y) - 3; y <= static_cast<int>(p.y) + 3; ++y)
             for (int x = static_cast<int>(p.x) - 3; x <= static_cast<int>(p.x) + 3; ++x) {
-                const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-                sum += rgba[i] + rgba[i + 1] + rgba[i + 2];
+                const std::uint8_t* pixel = shot.At(x, y);
+                sum += pixel[0] + pixel[1] + pixel[2];
                 ++count;
             }
         return sum / count;
@@ -693,8 +773,25 @@ TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
 
     selection->m_scrollStage->Rect().anchoredPosition.y = selection->ScrollMenu()->Limit().y;
     Run(kFrame);
-    capture("select_mode_last_stage.png");
+    Capture("select_mode_last_stage.png");
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeArtTest, EveryTextStandsOutFromWhatIsDrawnUnderItsLetters) {
+    // A player in the middle of Hawaii: its level names, the selected one and the others, the
+    // stages done and those ahead; then further down, and the last stage.
+    if (!OpenWithTheGamesArt(4, 1, 3)) GTEST_SKIP() << "no built art under " << BuiltAssets();
+    const float end = selection->ScrollMenu()->Limit().y;
+    for (const float y : {ColumnY(), 0.0f, 0.5f * end, end}) {
+        selection->m_scrollStage->Rect().anchoredPosition.y = y;
+        Run(kFrame);
+        int measured = 0;
+        for (const TextContrast& text : MeasureTexts()) {
+            ++measured;
+            EXPECT_GE(text.worst, 4.5) << "'" << text.text << "' at column position " << y << " (" << text.pixels << " pixels)";
+        }
+        EXPECT_GT(measured, 20) << y;
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr float kNameY = -70.0f;
 constexpr float kLevelRowY = -180.0f;
 constexpr float kLevelPitch = 186.0f;
 constexpr Vector2 kLevelPictureSize{166.0f, 104.0f};
+constexpr float kPictureLift = 16.0f;  // a level picture above the middle of its item, its name below
 constexpr float kStarRowY = -318.0f;
 constexpr float kStarSize = 62.0f;
 constexpr float kGridTop = -362.0f;
@@ -68,7 +69,11 @@ const Color kHeaderEdge{0.09f, 0.20f, 0.45f, 1.0f};
 const Color kBackdrop{0.10f, 0.20f, 0.45f, 0.35f};
 const Color kTextShadow{0.05f, 0.08f, 0.24f, 0.55f};
 const Color kPanelShadow{0.0f, 0.0f, 0.0f, 0.22f};
-const Color kTitleBand{0.06f, 0.09f, 0.24f, 0.62f};
+// The dark bands under the writing on the pictures. However bright the picture under them, white
+// stands out 4.5 : 1 from the stage names' band, and the quieter names of the levels not selected
+// as much from theirs.
+const Color kNameBand{0.06f, 0.09f, 0.24f, 0.62f};
+const Color kTitleBand{0.05f, 0.07f, 0.20f, 0.90f};
 const Color kSheet{1.0f, 1.0f, 1.0f, 0.94f};
 const Color kNumberInk{0.20f, 0.26f, 0.52f, 1.0f};
 const Color kLockedTile{0.80f, 0.83f, 0.90f, 1.0f};
@@ -287,6 +292,13 @@ void AddCard(SceneObject& panel, const Platform::SpriteStore& sprites, float fix
     }
 }
 
+// The band under the stage's name, from the top of the stage picture down to the level pictures.
+void AddNameBand(SceneObject& panel) {
+    const float levelPicturesTop = kLevelRowY + kPictureLift + kLevelPictureSize.y / 2.0f;
+    AddImage(HangingChild(panel, "NameBand", -kPanelInset, {kBgWidth, -levelPicturesTop - kPanelInset}), nullptr,
+             kNameBand);
+}
+
 // The stage's picture behind everything of the panel; it takes the drags that start on it, which
 // go on to the column.
 Image& AddStagePicture(SceneObject& panel, float height) {
@@ -297,12 +309,12 @@ Image& AddStagePicture(SceneObject& panel, float height) {
 // a veil with a padlock over it when asked for.
 GWLevelContent& AddLevelItem(SceneObject& row, const std::string& name, const Platform::SpriteStore& sprites,
                              Vector2 pictureSize, int titleSize, bool withHighlight, bool withLock) {
-    const Vector2 picture{0.0f, 16.0f};
+    const Vector2 picture{0.0f, kPictureLift};
     SceneObject& item = Child(row, name, {0.0f, 0.0f}, {pictureSize.x + 16.0f, pictureSize.y + 48.0f});
     auto& level = item.AddComponent<GWLevelContent>();
     if (withHighlight) {
         level.m_highlight =
-            &AddImage(Child(item, "Highlight", picture + Vector2(0.0f, -3.0f), pictureSize + Vector2(28.0f, 32.0f)),
+            &AddImage(Child(item, "Highlight", picture + Vector2(0.0f, -2.0f), pictureSize + Vector2(26.0f, 22.0f)),
                       Art(sprites, "gold"));
         level.m_highlight->Owner().SetActive(false);
     }
@@ -361,6 +373,7 @@ Platform::ObjectTemplate BuildStageTemplate(const Platform::SpriteStore& sprites
     auto& stage = panel->AddComponent<GWStageContent>();
     stage.m_bg = &AddStagePicture(*panel, GWStageContent::kBgHeight);
 
+    AddNameBand(*panel);
     stage.m_symbolImage = &AddImage(TopChild(*panel, "Symbol", {-418.0f, kNameY}, {96.0f, 96.0f}), nullptr);
     stage.m_txtStageNames = ShadowedText(*panel, "StageName", "", {kStageNameWidth / 2.0f - 352.0f, kNameY},
                                          {kStageNameWidth, 80.0f}, 54, Platform::Text::Alignment::MiddleLeft);
@@ -406,6 +419,7 @@ Platform::ObjectTemplate BuildTopSpotsTemplate(const Platform::SpriteStore& spri
     AddCard(*panel, sprites, kTopSpotsCardHeight);
     auto& spots = panel->AddComponent<GWStageTopSpots>();
     spots.m_bg = &AddStagePicture(*panel, kTopSpotsCardHeight - 2.0f * kPanelInset);
+    AddNameBand(*panel);
     spots.m_txtStageNames = ShadowedText(*panel, "StageName", "", {0.0f, kNameY}, {kStageNameWidth - 80.0f, 80.0f},
                                          54, Platform::Text::Alignment::MiddleCenter);
     AddStageProgress(*panel, spots, sprites);
