@@ -150,8 +150,9 @@ protected:
 
     void SetUp() override {
         const std::vector<std::int16_t> samples(4410, 0);
-        ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx/button.wav",
-                                                Platform::EncodeWavPcm16(samples, 44100, 1)));
+        for (const char* clip : {"button", "exist"})
+            ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx" / (std::string(clip) + ".wav"),
+                                                    Platform::EncodeWavPcm16(samples, 44100, 1)));
         resources.AddRoot(assets.path);
         world->SetAudioDevice(device);
         world->SetScreenSize({1080, 1920});
@@ -228,6 +229,11 @@ protected:
     int ButtonSounds() {
         Run(kFrame);
         return device.PlaysOf("button");
+    }
+    // The soft no of a tap on something locked.
+    int RefusalSounds() {
+        Run(kFrame);
+        return device.PlaysOf("exist");
     }
 
     // The centre of the element's rectangle on the screen, whatever its pivot.
@@ -525,7 +531,20 @@ TEST_F(SelectModeTest, TheColumnScrollsFromTheTopUntilTheLastPanelMeetsTheBottom
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzle) {
+// A padlock tapped while locked turns either way and comes back upright within the wiggle.
+void ExpectWiggle(const std::function<void(float)>& run, const SceneObject& padlock) {
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        run(kFrame);
+        const float angle = padlock.Rect().localRotation;
+        widest = std::max(widest, std::min(std::abs(angle), std::abs(360.0f - angle)));
+    }
+    EXPECT_GT(widest, 8.0f) << "it wiggles";
+    EXPECT_NEAR(std::min(padlock.Rect().localRotation, 360.0f - padlock.Rect().localRotation), 0.0f, 0.01f)
+        << "and stands upright again";
+}
+
+TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzleALockedOneWigglesItsPadlockWithASoftNo) {
     const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
     Open(data);
     Run(0.3f);
@@ -537,13 +556,19 @@ TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzle) {
         SCOPED_TRACE(c.subLevel);
         menu.started.clear();
         const int sounds = ButtonSounds();
+        const int refusals = RefusalSounds();
+        const GWSubLevelContent& button = *Stage(2).SubLevels()[static_cast<std::size_t>(c.subLevel)];
         TapSubLevel(2, c.subLevel);
         if (c.starts) {
             EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{2, 3, c.subLevel}}));
             EXPECT_EQ(ButtonSounds(), sounds + 1);
+            EXPECT_FALSE(button.IsWiggling());
         } else {
             EXPECT_TRUE(menu.started.empty());
             EXPECT_EQ(ButtonSounds(), sounds);
+            EXPECT_EQ(RefusalSounds(), refusals + 1);
+            ExpectWiggle([this](float dt) { Run(dt); }, *button.m_padlock);
+            EXPECT_FALSE(button.IsWiggling());
         }
     }
     EXPECT_TRUE(Errors().empty());
@@ -570,6 +595,8 @@ TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsS
     Tap(spots.Levels()[5]->m_imageView->Owner());
     EXPECT_TRUE(menu.started.empty()) << "a locked level";
     EXPECT_EQ(ButtonSounds(), 0);
+    EXPECT_EQ(device.PlaysOf("exist"), 1) << "but a soft no";
+    ExpectWiggle([this](float dt) { Run(dt); }, *spots.Levels()[5]->m_padlock);
     Tap(spots.Levels()[1]->m_imageView->Owner());
     EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{4, 1, 0}})) << "a solved level plays again";
     EXPECT_EQ(ButtonSounds(), 1);

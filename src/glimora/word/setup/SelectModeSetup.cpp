@@ -323,7 +323,7 @@ GWLevelContent& AddLevelItem(SceneObject& row, const std::string& name, const Pl
     if (withLock) {
         SceneObject& lock = Child(item, "Lock", picture, pictureSize);
         level.m_lock = &AddImage(lock, Art(sprites, "white"), kPictureVeil);
-        Padlock(lock, sprites, 0.9f);
+        level.m_padlock = &Padlock(lock, sprites, 0.9f);
         lock.SetActive(false);
     }
     const float titleY = picture.y - pictureSize.y / 2.0f - 22.0f;
@@ -362,7 +362,7 @@ void AddSubLevelButton(SceneObject& row, int number, const Platform::SpriteStore
     subLevel.m_number = &AddText(Child(button, "Number", {0.0f, 4.0f}, size), std::to_string(number), 50, kNumberInk);
     SceneObject& lock = Child(button, "Lock", {0.0f, 0.0f}, size);
     subLevel.m_lock = &AddImage(lock, Art(sprites, "gray"), kLockedTile);
-    Padlock(lock, sprites, 1.0f);
+    subLevel.m_padlock = &Padlock(lock, sprites, 1.0f);
 }
 
 // A regular stage: a card with the stage's picture, symbol and name, a row of level pictures, a

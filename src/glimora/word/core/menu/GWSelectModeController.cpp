@@ -144,6 +144,11 @@ void GWSelectModeController::TapSubLevel(int indexStage, int indexLevel, int ind
     if (m_menuController) m_menuController->ToGame(indexStage, indexLevel, indexSubLevel);
 }
 
+void GWSelectModeController::TapLocked() {
+    // The low double blip of a word found before: "not this one", without scolding.
+    if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxWordCompleted, 1, 0.0f, false, nullptr);
+}
+
 void GWSelectModeController::ReportError(const std::string& problem) const {
     if (Platform::World* world = GetWorld())
         world->GetLog().Error("GWSelectModeController on '" + Owner().Name() + "' " + problem);

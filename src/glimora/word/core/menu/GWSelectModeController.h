@@ -63,6 +63,9 @@ public:
     void TapLevel(int indexStage);
     // Plays the button sound and starts the puzzle.
     void TapSubLevel(int indexStage, int indexLevel, int indexSubLevel);
+    // A tap on a sub-level or a last-stage level that is still locked: a soft sound says no (the
+    // item wiggles its padlock itself).
+    void TapLocked();
 
     // What the selection shows, for its owner and for tests.
     const std::vector<ISelectModeStage*>& StageContents() const { return m_stageContents; }

@@ -1,5 +1,6 @@
 #include "glimora/word/core/menu/GWSubLevelContent.h"
 
+#include "glimora/word/core/menu/GWSelectModeController.h"
 #include "glimora/word/core/menu/ISelectModeStage.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "kestrum/tween/core/CTweenScale.h"
@@ -10,6 +11,7 @@ void GWSubLevelContent::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_content);
     map.Remap(m_lock);
     map.Remap(m_number);
+    map.Remap(m_padlock);
 }
 
 void GWSubLevelContent::InitContentBase(GWSelectModeController& selectMode, ISelectModeStage& stageContent) {
@@ -38,10 +40,16 @@ void GWSubLevelContent::Show(bool flag) {
 
 void GWSubLevelContent::UpdateSubLevel(float dt) {
     if (m_tweenTwitch && !m_tweenTwitch->UpdateTween(dt)) m_tweenTwitch.reset();
+    m_wiggle.Update(dt);
 }
 
 void GWSubLevelContent::OnTap() {
-    if (m_isUnlocked && m_stageContent) m_stageContent->TapSubLevel(m_subLevelIdx);
+    if (m_isUnlocked) {
+        if (m_stageContent) m_stageContent->TapSubLevel(m_subLevelIdx);
+        return;
+    }
+    if (m_padlock) m_wiggle.Play(*m_padlock);
+    if (m_selectModeController) m_selectModeController->TapLocked();
 }
 
 }  // namespace Glimora::Word
