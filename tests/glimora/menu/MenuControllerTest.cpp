@@ -217,11 +217,14 @@ TEST_F(MenuControllerTest, TheTitleBobsAndThePlayButtonPulsesForAsLongAsTheMenuL
     const Platform::SpriteStore sprites;
     const std::vector<Platform::ObjectTemplate> menuSystems{systems[0], systems[1],
                                                             BuildSpriteManager(sprites, Content(3, 4, 10))};
-    world->RegisterScene("GameMenu", [&sprites, menuSystems](Platform::World& w) { BuildMenuScene(w, menuSystems, sprites); });
+    world->RegisterScene("GameMenu",
+                         [&sprites, menuSystems](Platform::World& w) { BuildMenuScene(w, menuSystems, sprites); });
     Load("GameMenu");
     const Platform::SceneObject& title = *world->Find("MenuCanvas/MainMenu/Title");
     const Platform::SceneObject& play = *world->Find("MenuCanvas/MainMenu/PlayButton");
-    const auto heightAndScale = [&] { return Platform::Vector2(title.Rect().anchoredPosition.y, play.Rect().localScale.x); };
+    const auto heightAndScale = [&] {
+        return Platform::Vector2(title.Rect().anchoredPosition.y, play.Rect().localScale.x);
+    };
 
     // Up and down, out and in, again and again: each loop goes there and back within 3.2 s.
     const auto range = [&](float seconds) {

@@ -649,7 +649,8 @@ struct Shot {
     std::vector<std::uint8_t> rgba;
     // The pixel at x, y of the screen (y up, as the scene places things).
     const std::uint8_t* At(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+        const auto row = static_cast<std::size_t>(height - 1 - y);
+        return &rgba[(row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     }
 };
 
@@ -670,7 +671,8 @@ protected:
     // False when the build drew no art.
     bool OpenWithTheGamesArt(int stage, int level, int subLevel) {
         const std::filesystem::path dir = BuiltAssets();
-        if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0) return false;
+        if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0)
+            return false;
         WA::StagesData content;
         const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
         EXPECT_TRUE(text.has_value() && Platform::FromJson(*text, content).ok);
@@ -700,7 +702,8 @@ protected:
                                                         {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
         for (const auto& [group, artGroup] : groups)
             for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
-        for (const auto& [id, artName] : artOfLevel) registered[{GWConstants::SpriteGroupLevel, id}] = sprites.Find("level", artName);
+        for (const auto& [id, artName] : artOfLevel)
+            registered[{GWConstants::SpriteGroupLevel, id}] = sprites.Find("level", artName);
         Open(data);
         SceneObject& background = world->Find("MenuCanvas")->CreateChild("Background");
         background.SetSiblingIndex(0);
@@ -759,8 +762,10 @@ protected:
             const double ink = Luminance(c.r, c.g, c.b);
             TextContrast result{texts[i]->text};
             const Platform::Rect& box = boxes[i];
-            for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(drawn.height, static_cast<int>(box.y + box.height)); ++y)
-                for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(drawn.width, static_cast<int>(box.x + box.width)); ++x) {
+            const int top = std::min(drawn.height, static_cast<int>(box.y + box.height));
+            const int right = std::min(drawn.width, static_cast<int>(box.x + box.width));
+            for (int y = std::max(0, static_cast<int>(box.y)); y < top; ++y)
+                for (int x = std::max(0, static_cast<int>(box.x)); x < right; ++x) {
                     const std::uint8_t* d = drawn.At(x, y);
                     const std::uint8_t* u = under.At(x, y);
                     if (std::abs(d[0] - u[0]) + std::abs(d[1] - u[1]) + std::abs(d[2] - u[2]) < 60) continue;
@@ -815,7 +820,8 @@ TEST_F(SelectModeArtTest, EveryTextStandsOutFromWhatIsDrawnUnderItsLetters) {
         int measured = 0;
         for (const TextContrast& text : MeasureTexts()) {
             ++measured;
-            EXPECT_GE(text.worst, 4.5) << "'" << text.text << "' at column position " << y << " (" << text.pixels << " pixels)";
+            EXPECT_GE(text.worst, 4.5) << "'" << text.text << "' at column position " << y << " (" << text.pixels
+                                       << " pixels)";
         }
         EXPECT_GT(measured, 20) << y;
     }

@@ -38,10 +38,11 @@ void GWStageTopSpots::TapLevel(int indexLevel, bool force) {
     if (m_selectModeController == nullptr) return;
     m_selectModeController->TapLevel(m_stageIdx);
     if (force || !HasLevel(indexLevel)) return;
-    if (m_stageData.Levels[static_cast<std::size_t>(indexLevel)].IsUnlocked) {
+    const auto li = static_cast<std::size_t>(indexLevel);
+    if (m_stageData.Levels[li].IsUnlocked) {
         m_selectModeController->TapSubLevel(m_stageIdx, indexLevel, 0);
     } else {
-        if (static_cast<std::size_t>(indexLevel) < m_levels.size()) m_levels[static_cast<std::size_t>(indexLevel)]->WiggleLock();
+        if (li < m_levels.size()) m_levels[li]->WiggleLock();
         m_selectModeController->TapLocked();
     }
 }
