@@ -197,6 +197,8 @@ TEST_P(EndingTimelineTest, ShowsTheLevelsProgressAndRunsItsTimeline) {
     const bool ring = !c.isLastStage && !c.isMiniGame;
     ASSERT_EQ(Ending().StarFills().size(), ring ? 10u : 0u);
     EXPECT_EQ(Ending().m_centerPivotStar->ChildCount(), ring ? 10u : 0u);
+    ASSERT_NE(Ending().m_ringBackdrop, nullptr);
+    EXPECT_EQ(Ending().m_ringBackdrop->ActiveSelf(), ring) << "the ring's disc comes and goes with it";
 
     SendEnding(WA::EndingStarData(c.cur, c.max, c.isReplay), c.coins, "amazing");
     EXPECT_EQ(Ending().m_textStageProgress->text, c.progress);

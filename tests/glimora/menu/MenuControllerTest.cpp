@@ -1,13 +1,16 @@
 // The menu scene's controller and the main menu: the progress snapshot, sounds, the first view,
-// starting a puzzle, and the clouds.
+// starting a puzzle, the clouds, and the main menu's looping tweens in the game's own menu scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "glimora/word/core/menu/GWMainMenuController.h"
 #include "glimora/word/core/menu/GWMenuController.h"
+#include "glimora/word/setup/MenuSceneSetup.h"
+#include "glimora/word/setup/SpriteSetup.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/AudioSystemTemplate.h"
 #include "kestrum/audio/BgmManager.h"
@@ -17,6 +20,7 @@
 #include "kestrum/ui/views/CScreen.h"
 #include "kestrum/ui/views/CScreenManager.h"
 #include "platform/files/Files.h"
+#include "platform/render/SpriteStore.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -206,6 +210,45 @@ TEST_F(MenuControllerTest, CloudsDriftLeftAndComeBackBeyondTheRightEdge) {
     EXPECT_NEAR(cloud.Rect().anchoredPosition.x, -640.0f, 0.02f);
     menu.UpdateSubMenu(0.02f / speed);
     EXPECT_FLOAT_EQ(cloud.Rect().anchoredPosition.x, 640.0f);
+}
+
+TEST_F(MenuControllerTest, TheTitleBobsAndThePlayButtonPulsesForAsLongAsTheMenuLives) {
+    // The menu as the game builds it; without art its pictures stay empty.
+    const Platform::SpriteStore sprites;
+    const std::vector<Platform::ObjectTemplate> menuSystems{systems[0], systems[1],
+                                                            BuildSpriteManager(sprites, Content(3, 4, 10))};
+    world->RegisterScene("GameMenu",
+                         [&sprites, menuSystems](Platform::World& w) { BuildMenuScene(w, menuSystems, sprites); });
+    Load("GameMenu");
+    const Platform::SceneObject& title = *world->Find("MenuCanvas/MainMenu/Title");
+    const Platform::SceneObject& play = *world->Find("MenuCanvas/MainMenu/PlayButton");
+    const auto heightAndScale = [&] {
+        return Platform::Vector2(title.Rect().anchoredPosition.y, play.Rect().localScale.x);
+    };
+
+    // Up and down, out and in, again and again: each loop goes there and back within 3.2 s.
+    const auto range = [&](float seconds) {
+        Platform::Vector2 low = heightAndScale(), high = low;
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            Frames(1);
+            const Platform::Vector2 now = heightAndScale();
+            low = {std::min(low.x, now.x), std::min(low.y, now.y)};
+            high = {std::max(high.x, now.x), std::max(high.y, now.y)};
+        }
+        return std::make_pair(low, high);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as the menu opens" : "after a visit to the selection");
+        const auto [low, high] = range(3.4f);
+        EXPECT_NEAR(low.x, 420.0f, 1.0f);
+        EXPECT_NEAR(high.x, 440.0f, 1.0f);
+        EXPECT_NEAR(low.y, 1.5f, 0.01f);
+        EXPECT_NEAR(high.y, 1.6f, 0.01f);
+        world->FindComponent<Kestrum::UI::CScreenManager>()->ShowScreen("selectmode", true);
+        Frames(60);
+        world->FindComponent<Kestrum::UI::CScreenManager>()->ShowScreen("main", true);
+        Frames(60);
+    }
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -114,6 +118,14 @@ SelectModeData Progress(const std::vector<StageShape>& shapes, int stage, int le
     return SelectModeData(std::move(stages), stage, level, subLevel);
 }
 
+// Eight regular stages and the last: a column much taller than the screen.
+std::vector<StageShape> ManyStages() {
+    std::vector<StageShape> shapes;
+    for (int s = 0; s < 8; ++s) shapes.push_back({"stage" + std::to_string(s), {10, 10, 10, 10, 10}});
+    shapes.push_back({"spots", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}});
+    return shapes;
+}
+
 std::vector<StageShape> FiveStages() {
     return {{"alpha", {10, 10, 10, 10, 10}},
             {"beta", {10, 10, 10, 10, 10}},
@@ -138,8 +150,9 @@ protected:
 
     void SetUp() override {
         const std::vector<std::int16_t> samples(4410, 0);
-        ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx/button.wav",
-                                                Platform::EncodeWavPcm16(samples, 44100, 1)));
+        for (const char* clip : {"button", "exist"})
+            ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx" / (std::string(clip) + ".wav"),
+                                                    Platform::EncodeWavPcm16(samples, 44100, 1)));
         resources.AddRoot(assets.path);
         world->SetAudioDevice(device);
         world->SetScreenSize({1080, 1920});
@@ -217,11 +230,28 @@ protected:
         Run(kFrame);
         return device.PlaysOf("button");
     }
+    // The soft no of a tap on something locked.
+    int RefusalSounds() {
+        Run(kFrame);
+        return device.PlaysOf("exist");
+    }
 
     // The centre of the element's rectangle on the screen, whatever its pivot.
     static Vector2 Centre(const SceneObject& element) {
         const Platform::Rect r = element.Rect().LocalRect();
         return element.Rect().WorldMatrix().Apply({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+    }
+    // The element's rectangle on the screen (the selection rotates nothing): left, bottom, size.
+    static Platform::Rect ScreenRect(const SceneObject& element) {
+        const Platform::Rect r = element.Rect().LocalRect();
+        const Vector2 a = element.Rect().WorldMatrix().Apply({r.x, r.y});
+        const Vector2 b = element.Rect().WorldMatrix().Apply({r.x + r.width, r.y + r.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    static bool Inside(const Platform::Rect& inner, const Platform::Rect& outer, float margin = 0.0f) {
+        return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+               inner.x + inner.width <= outer.x + outer.width - margin &&
+               inner.y + inner.height <= outer.y + outer.height - margin;
     }
     // A finger down and up on the element's centre.
     void Tap(const SceneObject& element) {
@@ -246,14 +276,14 @@ class SelectModeOpenTest : public SelectModeTest, public ::testing::WithParamInt
 
 TEST_P(SelectModeOpenTest, OpensAtTheCurrentPuzzleItsPanelExpandingAndItsLevelSelectedWithoutASound) {
     const bool miniGame = GetParam();
-    std::vector<StageShape> shapes = FiveStages();
+    std::vector<StageShape> shapes = ManyStages();
     shapes[2].isMiniGame = miniGame;
     const SelectModeData data = Progress(shapes, 2, 3, 4);
     RegisterAll(data);
     Open(data);
 
-    ASSERT_EQ(selection->StageContents().size(), 5u);
-    EXPECT_NE(dynamic_cast<GWStageTopSpots*>(selection->StageContents()[4]), nullptr) << "the last stage";
+    ASSERT_EQ(selection->StageContents().size(), 9u);
+    EXPECT_NE(dynamic_cast<GWStageTopSpots*>(selection->StageContents()[8]), nullptr) << "the last stage";
     EXPECT_EQ(selection->SelectedStageIdx(), 2);
     EXPECT_EQ(ColumnY(), 580.0f);
     GWStageContent& current = Stage(2);
@@ -326,14 +356,69 @@ TEST_F(SelectModeTest, ShowsSolvedUnlockedAndLockedPuzzlesAndAMissingPictureStay
     EXPECT_EQ(Stage(0).Levels()[2]->m_txtTitle->text, "Level 2");
 
     // The current level's buttons: solved ones show the solved picture, the lock follows the
-    // unlocked state.
+    // unlocked state, and nothing written lies under a lock (it would show through as the view
+    // fades).
     for (int k = 0; k < 10; ++k) {
         const GWSubLevelContent& button = *Stage(2).SubLevels()[static_cast<std::size_t>(k)];
         EXPECT_EQ(button.m_content->sprite, k < 4 ? button.m_unlockedSprite : button.m_lockedSprite) << k;
         EXPECT_EQ(button.m_lock->Owner().ActiveSelf(), k > 4) << k;
+        EXPECT_EQ(button.Owner().GetComponentsInChildren<Platform::Text>().size(), k > 4 ? 0u : 1u) << k;
     }
     EXPECT_TRUE(Errors().empty());
 }
+
+TEST_P(SelectModeOpenTest, TheSubLevelGridKeepsInsideItsSheetBelowTheStars) {
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[1] = {"mini", {8, 8, 8}, true};
+    const int stage = GetParam() ? 1 : 2;
+    Open(Progress(shapes, stage, 0, 0));
+    Run(0.3f);
+    const GWStageContent& panel = Stage(stage);
+    const Platform::Rect sheet = ScreenRect(*panel.m_subLevelGroup->Find("Sheet"));
+    const Platform::Rect stars = ScreenRect(*panel.m_starGroup);
+    EXPECT_LE(sheet.y + sheet.height, stars.y) << "the sheet starts below the star row";
+    EXPECT_TRUE(Inside(sheet, ScreenRect(panel.Owner()))) << "and ends inside the card";
+    int shown = 0;
+    for (const GWSubLevelContent* button : panel.SubLevels()) {
+        if (!button->Owner().ActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_TRUE(Inside(ScreenRect(button->Owner()), sheet, 8.0f)) << "button " << button->SubLevelIdx();
+    }
+    EXPECT_EQ(shown, GetParam() ? 8 : 10);
+}
+
+// A player at a place in the content, and what each panel then tells of its stage: the sub-levels
+// solved out of all, or (empty) the padlock of a stage not reached.
+struct StageProgressCase {
+    int stage, level, subLevel;
+    std::vector<std::string> counts;
+};
+
+class SelectModeProgressTest : public SelectModeTest, public ::testing::WithParamInterface<StageProgressCase> {};
+
+TEST_P(SelectModeProgressTest, EveryPanelShowsAPadlockUntilItsStageIsReachedAndThenItsSolvedSubLevels) {
+    const StageProgressCase& c = GetParam();
+    std::vector<StageShape> shapes = FiveStages();
+    shapes[1] = {"mini", {8, 8, 8}, true};
+    Open(Progress(shapes, c.stage, c.level, c.subLevel));
+    Run(0.3f);
+    for (std::size_t s = 0; s < c.counts.size(); ++s) {
+        const auto& panel = *dynamic_cast<const GWSelectModeStageBase*>(selection->StageContents()[s]);
+        const bool reached = !c.counts[s].empty();
+        EXPECT_EQ(Shown(*panel.m_stageLock), !reached) << s;
+        EXPECT_EQ(Shown(*panel.m_starCount), reached) << s;
+        if (reached) {
+            EXPECT_EQ(panel.m_txtStarCount.back()->text, c.counts[s]) << s;
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SelectModeProgressTest,
+                         ::testing::Values(StageProgressCase{0, 0, 0, {"0/50", "", "", "", ""}},
+                                           StageProgressCase{2, 3, 4, {"50/50", "24/24", "34/50", "", ""}},
+                                           StageProgressCase{4, 11, 2, {"50/50", "24/24", "50/50", "50/50", "57/60"}}),
+                         [](const auto& info) { return "AtStage" + std::to_string(info.param.stage); });
 
 TEST_F(SelectModeTest, TappingTheSelectedLevelAgainDoesNothing) {
     const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
@@ -406,11 +491,10 @@ TEST_F(SelectModeTest, AStageWithFewerLevelsAndSubLevelsThanPlacesShowsOnlyWhatI
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage) {
-    const SelectModeData data = Progress(FiveStages(), 0, 0, 0);
+TEST_F(SelectModeTest, TheColumnScrollsFromTheTopUntilTheLastPanelMeetsTheBottomOfTheScreen) {
+    const SelectModeData data = Progress(ManyStages(), 0, 0, 0);
     Open(data);
     Run(0.3f);
-    EXPECT_EQ(selection->ScrollMenu()->Limit(), Vector2(0.0f, 1500.0f));
     EXPECT_EQ(ColumnY(), 0.0f);
 
     // Up from a stage picture: the column follows the finger and coasts on after it lifts.
@@ -418,10 +502,24 @@ TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage
     EXPECT_EQ(ColumnY(), 600.0f);
     Run(1.0f);
     EXPECT_GT(ColumnY(), 650.0f);
-    Drag({540.0f, 500.0f}, 4000.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f);
+
+    // As far as it goes, the last panel (its card's soft shadow is its lowest edge) ends at the
+    // bottom: nothing blank below it, nothing of it under the header.
+    const auto lastCard = [this] { return ScreenRect(*LastStage().Owner().Find("Shadow")); };
+    Drag({540.0f, 500.0f}, 8000.0f);
     Run(2.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f);
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f);
+    Drag({540.0f, 500.0f}, 500.0f);
+    Run(1.0f);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f) << "no further";
+
+    // The first panel gives the focus to the last one and shrinks: the column comes down with it.
+    Tap(LastStage().Levels()[0]->m_imageView->Owner());
+    Run(0.5f);
+    EXPECT_EQ(selection->SelectedStageIdx(), 8);
+    EXPECT_EQ(Height(Stage(0)), 300.0f);
+    EXPECT_NEAR(lastCard().y, 0.0f, 1.0f);
 
     // Down from a level picture: it moves the column too, and is no tap.
     Drag(Centre(LastStage().Levels()[0]->m_imageView->Owner()), -5000.0f);
@@ -433,7 +531,20 @@ TEST_F(SelectModeTest, TheColumnScrollsBetweenTheTopAndThreeHundredUnitsPerStage
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzle) {
+// A padlock tapped while locked turns either way and comes back upright within the wiggle.
+void ExpectWiggle(const std::function<void(float)>& run, const SceneObject& padlock) {
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        run(kFrame);
+        const float angle = padlock.Rect().localRotation;
+        widest = std::max(widest, std::min(std::abs(angle), std::abs(360.0f - angle)));
+    }
+    EXPECT_GT(widest, 8.0f) << "it wiggles";
+    EXPECT_NEAR(std::min(padlock.Rect().localRotation, 360.0f - padlock.Rect().localRotation), 0.0f, 0.01f)
+        << "and stands upright again";
+}
+
+TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzleALockedOneWigglesItsPadlockWithASoftNo) {
     const SelectModeData data = Progress(FiveStages(), 2, 3, 4);
     Open(data);
     Run(0.3f);
@@ -445,13 +556,19 @@ TEST_F(SelectModeTest, OnlyUnlockedSubLevelsStartTheirPuzzle) {
         SCOPED_TRACE(c.subLevel);
         menu.started.clear();
         const int sounds = ButtonSounds();
+        const int refusals = RefusalSounds();
+        const GWSubLevelContent& button = *Stage(2).SubLevels()[static_cast<std::size_t>(c.subLevel)];
         TapSubLevel(2, c.subLevel);
         if (c.starts) {
             EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{2, 3, c.subLevel}}));
             EXPECT_EQ(ButtonSounds(), sounds + 1);
+            EXPECT_FALSE(button.IsWiggling());
         } else {
             EXPECT_TRUE(menu.started.empty());
             EXPECT_EQ(ButtonSounds(), sounds);
+            EXPECT_EQ(RefusalSounds(), refusals + 1);
+            ExpectWiggle([this](float dt) { Run(dt); }, *button.m_padlock);
+            EXPECT_FALSE(button.IsWiggling());
         }
     }
     EXPECT_TRUE(Errors().empty());
@@ -463,7 +580,8 @@ TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsS
     Run(0.3f);
     GWStageTopSpots& spots = LastStage();
     EXPECT_EQ(selection->SelectedStageIdx(), 4);
-    EXPECT_EQ(ColumnY(), 1160.0f);
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y) << "the column starts as far down as it goes";
+    EXPECT_NEAR(ScreenRect(*spots.Owner().Find("Shadow")).y, 0.0f, 1.0f);
     EXPECT_EQ(spots.m_bg->Owner().Rect().Size().y, 640.0f);
     EXPECT_EQ(Height(spots), 740.0f);
     ASSERT_EQ(spots.Levels().size(), 12u);
@@ -477,6 +595,8 @@ TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsS
     Tap(spots.Levels()[5]->m_imageView->Owner());
     EXPECT_TRUE(menu.started.empty()) << "a locked level";
     EXPECT_EQ(ButtonSounds(), 0);
+    EXPECT_EQ(device.PlaysOf("exist"), 1) << "but a soft no";
+    ExpectWiggle([this](float dt) { Run(dt); }, *spots.Levels()[5]->m_padlock);
     Tap(spots.Levels()[1]->m_imageView->Owner());
     EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{4, 1, 0}})) << "a solved level plays again";
     EXPECT_EQ(ButtonSounds(), 1);
@@ -511,7 +631,7 @@ TEST_F(SelectModeTest, AProgressPointingPastTheStagesIsReportedAndLeavesEveryPan
     EXPECT_EQ(selection->SelectedStageIdx(), -1);
     for (const ISelectModeStage* stage : selection->StageContents())
         EXPECT_EQ(dynamic_cast<const GWSelectModeStageBase*>(stage)->PanelRect().Size().y, 300.0f);
-    EXPECT_EQ(ColumnY(), 1500.0f) << "as far down as the column goes";
+    EXPECT_EQ(ColumnY(), selection->ScrollMenu()->Limit().y) << "as far down as the column goes";
     EXPECT_EQ(Errors(), std::vector<std::string>{"GWSelectModeController on 'StageList' has no stage 7 to start at"});
 }
 
@@ -522,67 +642,150 @@ std::filesystem::path BuiltAssets() {
     return GLIMORA_TEST_ASSETS_DIR;
 }
 
-TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
-    const std::filesystem::path dir = BuiltAssets();
-    if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0)
-        GTEST_SKIP() << "no built art under " << dir;
-    WA::StagesData content;
-    const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
-    ASSERT_TRUE(text.has_value());
-    ASSERT_TRUE(Platform::FromJson(*text, content).ok);
+// A screenshot's pixels, rows from the top.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // The pixel at x, y of the screen (y up, as the scene places things).
+    const std::uint8_t* At(int x, int y) const {
+        const auto row = static_cast<std::size_t>(height - 1 - y);
+        return &rgba[(row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    }
+};
 
-    // The first level of the first stage: three puzzles solved, the fourth to play, the rest locked.
-    std::vector<StageShape> shapes;
-    std::map<std::string, std::string> artOfLevel;  // the art names level pictures after their stage
-    for (const WA::StageData& stage : content.Stages) {
-        StageShape shape{stage.StaticData.Identity.Id, {}, stage.StaticData.IsMiniGame};
-        for (const WA::LevelData& level : stage.Levels) {
-            shape.subLevels.push_back(static_cast<int>(level.SubLevels.size()));
-            artOfLevel[level.Identity.Id] = shape.id + "_" + level.Identity.Id;
+// The relative luminance of a colour of 0..1 channels, and the contrast ratio of two luminances,
+// as the accessibility guidelines define them.
+double Luminance(double r, double g, double b) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The selection built from the shipped content and drawn offscreen with the game's art, in the
+// menu's background, for a player at a place in the content.
+class SelectModeArtTest : public SelectModeTest {
+protected:
+    std::unique_ptr<Platform::SdlRenderer> renderer;
+
+    // False when the build drew no art.
+    bool OpenWithTheGamesArt(int stage, int level, int subLevel) {
+        const std::filesystem::path dir = BuiltAssets();
+        if (!std::filesystem::exists(dir / "sprites/manifest.json") || sprites.LoadManifest(dir, log) == 0)
+            return false;
+        WA::StagesData content;
+        const std::optional<std::string> text = Platform::Files::ReadText(dir / "text/stagedata.json");
+        EXPECT_TRUE(text.has_value() && Platform::FromJson(*text, content).ok);
+
+        std::vector<StageShape> shapes;
+        std::map<std::string, std::string> artOfLevel;  // the art names level pictures after their stage
+        for (const WA::StageData& s : content.Stages) {
+            StageShape shape{s.StaticData.Identity.Id, {}, s.StaticData.IsMiniGame};
+            for (const WA::LevelData& l : s.Levels) {
+                shape.subLevels.push_back(static_cast<int>(l.SubLevels.size()));
+                artOfLevel[l.Identity.Id] = shape.id + "_" + l.Identity.Id;
+            }
+            shapes.push_back(shape);
         }
-        shapes.push_back(shape);
-    }
-    SelectModeData data = Progress(shapes, 0, 0, 3);
-    for (std::size_t s = 0; s < data.Stages.size(); ++s) {
-        data.Stages[s].StageData.Identity.Name = content.Stages[s].StaticData.Identity.Name;
-        for (std::size_t l = 0; l < data.Stages[s].Levels.size(); ++l)
-            data.Stages[s].Levels[l].Id = content.Stages[s].Levels[l].Identity;
+        SelectModeData data = Progress(shapes, stage, level, subLevel);
+        for (std::size_t s = 0; s < data.Stages.size(); ++s) {
+            data.Stages[s].StageData.Identity.Name = content.Stages[s].StaticData.Identity.Name;
+            for (std::size_t l = 0; l < data.Stages[s].Levels.size(); ++l)
+                data.Stages[s].Levels[l].Id = content.Stages[s].Levels[l].Identity;
+        }
+
+        renderer = Platform::SdlRenderer::Create(Platform::RendererOptions{}, sprites, log);  // 540 x 960
+        EXPECT_NE(renderer, nullptr);
+        if (renderer == nullptr) return false;
+        world->SetScreenSize(renderer->OutputSize());
+        const std::map<std::string, std::string> groups{{GWConstants::SpriteGroupStage, "stage_panel"},
+                                                        {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
+        for (const auto& [group, artGroup] : groups)
+            for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
+        for (const auto& [id, artName] : artOfLevel)
+            registered[{GWConstants::SpriteGroupLevel, id}] = sprites.Find("level", artName);
+        Open(data);
+        SceneObject& background = world->Find("MenuCanvas")->CreateChild("Background");
+        background.SetSiblingIndex(0);
+        background.Rect().sizeDelta = {1080.0f, 1920.0f};
+        background.AddComponent<Platform::Image>().sprite = sprites.Find("bg", "new_york");
+        Run(0.5f);
+        return true;
     }
 
-    Platform::RendererOptions options;  // 540 x 960: half a pixel per canvas unit
-    auto renderer = Platform::SdlRenderer::Create(options, sprites, log);
-    ASSERT_NE(renderer, nullptr);
-    world->SetScreenSize(renderer->OutputSize());
-    const std::map<std::string, std::string> groups{{GWConstants::SpriteGroupStage, "stage_panel"},
-                                                    {GWConstants::SpriteGroupSymbol, "stage_symbol"}};
-    for (const auto& [group, artGroup] : groups)
-        for (const StageShape& shape : shapes) registered[{group, shape.id}] = sprites.Find(artGroup, shape.id);
-    for (const auto& [level, artName] : artOfLevel)
-        registered[{GWConstants::SpriteGroupLevel, level}] = sprites.Find("level", artName);
-    Open(data);
-    SceneObject& canvas = *world->Find("MenuCanvas");
-    SceneObject& background = canvas.CreateChild("Background");
-    background.SetSiblingIndex(0);
-    background.Rect().sizeDelta = {1080.0f, 1920.0f};
-    background.AddComponent<Platform::Image>().sprite = sprites.Find("bg", "new_york");
-    Run(0.5f);
-
-    // The view as it opens, and at the far end of the column, kept as artefacts.
-    const std::filesystem::path artifacts = std::filesystem::current_path() / "tests_artifacts";
-    std::filesystem::create_directories(artifacts);
-    const auto capture = [&](const std::string& name) {
+    // Draws the scene; with a name, the picture is kept as an artefact of the test run.
+    Shot Capture(const std::string& name = "") {
         renderer->DrawFrame(*world);
-        const std::filesystem::path shot = dataDir.path / name;
+        const std::filesystem::path shot = dataDir.path / (name.empty() ? "frame.png" : name);
         EXPECT_TRUE(renderer->SaveScreenshot(shot));
-        std::filesystem::copy_file(shot, artifacts / name, std::filesystem::copy_options::overwrite_existing);
-        return shot;
+        if (!name.empty()) {
+            const std::filesystem::path artifacts = std::filesystem::current_path() / "tests_artifacts";
+            std::filesystem::create_directories(artifacts);
+            std::filesystem::copy_file(shot, artifacts / name, std::filesystem::copy_options::overwrite_existing);
+        }
+        Shot result;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(shot.c_str(), &result.width, &result.height, &channels, 4);
+        EXPECT_NE(pixels, nullptr);
+        if (pixels == nullptr) return result;
+        result.rgba.assign(pixels, pixels + static_cast<std::size_t>(result.width) * result.height * 4);
+        stbi_image_free(pixels);
+        return result;
+    }
+
+    struct TextContrast {
+        std::string text;
+        double worst = 100.0;  // the lowest ratio over the pixels its letters cover
+        int pixels = 0;
     };
-    const std::filesystem::path shot = capture("select_mode.png");
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    const std::vector<std::uint8_t> rgba(pixels, pixels + width * height * 4);
-    stbi_image_free(pixels);
+    // Every text on the screen (shadows aside: they belong to what lies under their text) against
+    // what is drawn under its letters: the frame drawn without the texts tells which pixels the
+    // letters cover and what lies there.
+    std::vector<TextContrast> MeasureTexts() {
+        std::vector<Platform::Text*> texts;
+        for (Platform::Text* text : world->Find("MenuCanvas")->GetComponentsInChildren<Platform::Text>())
+            if (!text->text.empty() && !text->Owner().Name().ends_with("Shadow")) texts.push_back(text);
+        std::vector<float> alphas;
+        for (Platform::Text* text : texts) alphas.push_back(std::exchange(text->color.a, 0.0f));
+        const Shot under = Capture();
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->color.a = alphas[i];
+        const Shot drawn = Capture();
+
+        std::vector<Platform::Rect> boxes;
+        for (const Platform::Text* text : texts) boxes.push_back(ScreenRect(text->Owner()));
+        const auto inside = [](const Platform::Rect& r, int x, int y) {
+            return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        };
+        std::vector<TextContrast> results;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Platform::Color c = texts[i]->color;
+            const double ink = Luminance(c.r, c.g, c.b);
+            TextContrast result{texts[i]->text};
+            const Platform::Rect& box = boxes[i];
+            const int top = std::min(drawn.height, static_cast<int>(box.y + box.height));
+            const int right = std::min(drawn.width, static_cast<int>(box.x + box.width));
+            for (int y = std::max(0, static_cast<int>(box.y)); y < top; ++y)
+                for (int x = std::max(0, static_cast<int>(box.x)); x < right; ++x) {
+                    const std::uint8_t* d = drawn.At(x, y);
+                    const std::uint8_t* u = under.At(x, y);
+                    if (std::abs(d[0] - u[0]) + std::abs(d[1] - u[1]) + std::abs(d[2] - u[2]) < 60) continue;
+                    bool shared = false;
+                    for (std::size_t j = 0; j < boxes.size() && !shared; ++j) shared = j != i && inside(boxes[j], x, y);
+                    if (shared) continue;
+                    const double ratio = ContrastRatio(ink, Luminance(u[0] / 255.0, u[1] / 255.0, u[2] / 255.0));
+                    result.worst = std::min(result.worst, ratio);
+                    ++result.pixels;
+                }
+            if (result.pixels > 0) results.push_back(result);
+        }
+        return results;
+    }
+};
+
+TEST_F(SelectModeArtTest, DrawsTheSelectionOfANewPlayerOffscreen) {
+    // The first level of the first stage: three puzzles solved, the fourth to play, the rest locked.
+    if (!OpenWithTheGamesArt(0, 0, 3)) GTEST_SKIP() << "no built art under " << BuiltAssets();
+    const Shot shot = Capture("select_mode.png");
     // The mean brightness (0 to 765) of a small square at an element's upper left, clear of its
     // number and its padlock.
     const auto brightness = [&](const SceneObject& element) {
@@ -590,8 +793,8 @@ TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
         long sum = 0, count = 0;
         for (int y = static_cast<int>(p.y) - 3; y <= static_cast<int>(p.y) + 3; ++y)
             for (int x = static_cast<int>(p.x) - 3; x <= static_cast<int>(p.x) + 3; ++x) {
-                const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-                sum += rgba[i] + rgba[i + 1] + rgba[i + 2];
+                const std::uint8_t* pixel = shot.At(x, y);
+                sum += pixel[0] + pixel[1] + pixel[2];
                 ++count;
             }
         return sum / count;
@@ -602,8 +805,26 @@ TEST_F(SelectModeTest, DrawsTheSelectionOfANewPlayerOffscreen) {
 
     selection->m_scrollStage->Rect().anchoredPosition.y = selection->ScrollMenu()->Limit().y;
     Run(kFrame);
-    capture("select_mode_last_stage.png");
+    Capture("select_mode_last_stage.png");
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SelectModeArtTest, EveryTextStandsOutFromWhatIsDrawnUnderItsLetters) {
+    // A player in the middle of Hawaii: its level names, the selected one and the others, the
+    // stages done and those ahead; then further down, and the last stage.
+    if (!OpenWithTheGamesArt(4, 1, 3)) GTEST_SKIP() << "no built art under " << BuiltAssets();
+    const float end = selection->ScrollMenu()->Limit().y;
+    for (const float y : {ColumnY(), 0.0f, 0.5f * end, end}) {
+        selection->m_scrollStage->Rect().anchoredPosition.y = y;
+        Run(kFrame);
+        int measured = 0;
+        for (const TextContrast& text : MeasureTexts()) {
+            ++measured;
+            EXPECT_GE(text.worst, 4.5) << "'" << text.text << "' at column position " << y << " (" << text.pixels
+                                       << " pixels)";
+        }
+        EXPECT_GT(measured, 20) << y;
+    }
 }
 
 }  // namespace

@@ -260,8 +260,8 @@ EndingView BuildEndingView(SceneObject& mainCanvas, const Platform::SpriteStore&
     Image& bannerImage = AddImage(banner, nullptr);
 
     SceneObject& ring = Child(view, "Ring", kRingCentre, {0.0f, 0.0f});
-    AddImage(Child(ring, "Disc", {0.0f, 0.0f}, {kRingDiscSize, kRingDiscSize}), Art(sprites, "wheel"),
-             Color(0.10f, 0.15f, 0.40f, 0.45f));
+    SceneObject& disc = Child(ring, "Disc", {0.0f, 0.0f}, {kRingDiscSize, kRingDiscSize});
+    AddImage(disc, Art(sprites, "wheel"), Color(0.10f, 0.15f, 0.40f, 0.45f));
     SceneObject& stars = Child(ring, "Stars", {0.0f, 0.0f}, {0.0f, 0.0f});
     Platform::Text& progress = ShadowedText(ring, "Progress", {0.0f, 0.0f}, {400.0f, 160.0f}, "", 112,
                                             Color::White(), kTextShadow);
@@ -276,6 +276,7 @@ EndingView BuildEndingView(SceneObject& mainCanvas, const Platform::SpriteStore&
     ending.m_textStageProgress = &progress;
     ending.m_imageBanner = &bannerImage;
     ending.m_groupFireworks = &fireworks;
+    ending.m_ringBackdrop = &disc;
 
     SceneObject& next = Child(view, "Next", kNextPosition, kNextSize);
     ShadowedImage(next, "Icon", {0.0f, 0.0f}, kNextSize, Art(sprites, "btn_next"), 10.0f).raycastTarget = true;

@@ -163,8 +163,10 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
     controller.m_subControllers = {&main.view, &selection.Owner()};
     controller.m_mainMenu = &main.view;
 
+    // The screen manager first: registering a view sets up every tween under it, which would stop
+    // the main menu's loops had its controller already started them.
     world.CreateObject("SceneStarter").AddComponent<Kestrum::Core::SceneStarter>().m_sceneControllerObjs = {
-        &controllerObject, &screens.Owner()};
+        &screens.Owner(), &controllerObject};
 }
 
 }  // namespace Glimora::Word

@@ -1,5 +1,6 @@
 #include "glimora/word/setup/SelectModeSetup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "glimora/word/core/menu/GWStageTopSpots.h"
 #include "glimora/word/core/menu/GWSubLevelContent.h"
 #include "glimora/word/core/menu/GWSubLevelStar.h"
+#include "glimora/word/core/menu/IStageColumn.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "platform/ui/Text.h"
@@ -40,12 +42,19 @@ constexpr float kNameY = -70.0f;
 constexpr float kLevelRowY = -180.0f;
 constexpr float kLevelPitch = 186.0f;
 constexpr Vector2 kLevelPictureSize{166.0f, 104.0f};
+constexpr float kPictureLift = 16.0f;  // a level picture above the middle of its item, its name below
 constexpr float kStarRowY = -318.0f;
 constexpr float kStarSize = 62.0f;
 constexpr float kGridTop = -362.0f;
 constexpr float kSubLevelPitch = 180.0f;
 constexpr float kSubLevelRowGap = 146.0f;
 constexpr float kSubLevelSize = 132.0f;
+constexpr float kSheetPadding = 12.0f;  // between the sheet's edge and the buttons
+
+// At the right end of a panel's name row, where the name does not reach: the stage's progress.
+constexpr Vector2 kStageProgressPosition{384.0f, kNameY};
+constexpr Vector2 kStageProgressSize{204.0f, 66.0f};
+constexpr float kStageNameWidth = 630.0f;  // from the name's left end to short of the progress
 
 // The last stage's panel: a grid of pictures under its name.
 constexpr float kTopSpotFirstRowY = -184.0f;
@@ -60,7 +69,11 @@ const Color kHeaderEdge{0.09f, 0.20f, 0.45f, 1.0f};
 const Color kBackdrop{0.10f, 0.20f, 0.45f, 0.35f};
 const Color kTextShadow{0.05f, 0.08f, 0.24f, 0.55f};
 const Color kPanelShadow{0.0f, 0.0f, 0.0f, 0.22f};
-const Color kTitleBand{0.06f, 0.09f, 0.24f, 0.62f};
+// The dark bands under the writing on the pictures. However bright the picture under them, white
+// stands out 4.5 : 1 from the stage names' band, and the quieter names of the levels not selected
+// as much from theirs.
+const Color kNameBand{0.06f, 0.09f, 0.24f, 0.62f};
+const Color kTitleBand{0.05f, 0.07f, 0.20f, 0.90f};
 const Color kSheet{1.0f, 1.0f, 1.0f, 0.94f};
 const Color kNumberInk{0.20f, 0.26f, 0.52f, 1.0f};
 const Color kLockedTile{0.80f, 0.83f, 0.90f, 1.0f};
@@ -68,6 +81,7 @@ const Color kPictureVeil{0.06f, 0.08f, 0.18f, 0.58f};
 const Color kLockMetal{1.0f, 0.80f, 0.28f, 1.0f};
 const Color kLockShackle{0.88f, 0.90f, 0.95f, 1.0f};
 const Color kLockKeyhole{0.30f, 0.20f, 0.08f, 1.0f};
+const Color kProgressPill{0.06f, 0.09f, 0.24f, 0.85f};
 
 // Lays its active children out side by side at a fixed pitch, centred on itself, so that a row
 // with fewer items than places stays centred.
@@ -92,18 +106,78 @@ private:
     float m_pitch;
 };
 
-// Stacks its active children downwards from its top edge by their current heights, as the panels
-// grow and shrink, and keeps itself tall enough to be dragged anywhere below the header.
-class StackedColumn : public Platform::ComponentOf<StackedColumn> {
+// Lays its active children, rows of one height, out from top to bottom at a fixed pitch, centred
+// on itself, and shrinks them all alike where they would not fit its height (the short sheet of a
+// mini-game stage, a panel still growing).
+class FittedRows : public Platform::ComponentOf<FittedRows> {
 public:
-    StackedColumn(float overlap, float trailingSpace) : m_overlap(overlap), m_trailingSpace(trailingSpace) {}
-    StackedColumn(const StackedColumn& other)
-        : ComponentOf(other), m_overlap(other.m_overlap), m_trailingSpace(other.m_trailingSpace) {}
+    FittedRows(float pitch, float rowHeight) : m_pitch(pitch), m_rowHeight(rowHeight) {}
+    FittedRows(const FittedRows& other) : ComponentOf(other), m_pitch(other.m_pitch), m_rowHeight(other.m_rowHeight) {}
 
     void OnEnable() override { Layout(); }
     void Update(float) override { Layout(); }
 
 private:
+    void Layout() const {
+        std::vector<SceneObject*> shown;
+        for (const auto& child : Owner().Children())
+            if (child->ActiveSelf()) shown.push_back(child.get());
+        if (shown.empty()) return;
+        const float middle = 0.5f * static_cast<float>(shown.size() - 1);
+        const float needed = 2.0f * middle * m_pitch + m_rowHeight;
+        const float scale = std::clamp(Rects::Height(Owner().Rect()) / needed, 0.0f, 1.0f);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            Rects::SetY(shown[i]->Rect(), scale * m_pitch * (middle - static_cast<float>(i)));
+            Rects::SetScale(shown[i]->Rect(), Vector2{scale, scale});
+        }
+    }
+
+    float m_pitch;
+    float m_rowHeight;
+};
+
+// Stacks its active children downwards from its top edge by their current heights, as the panels
+// grow and shrink, and keeps itself tall enough to be dragged anywhere below the header.
+class StackedColumn : public Platform::ComponentOf<StackedColumn>, public IStageColumn {
+public:
+    StackedColumn(float overlap, float trailingSpace) : m_overlap(overlap), m_trailingSpace(trailingSpace) {}
+    StackedColumn(const StackedColumn& other)
+        : ComponentOf(other), IStageColumn(other), m_overlap(other.m_overlap), m_trailingSpace(other.m_trailingSpace) {}
+
+    void OnEnable() override { Layout(); }
+    void Update(float) override { Layout(); }
+
+    // Measured where the layout will put the panels, so it holds before the column was first laid
+    // out (while the view is hidden).
+    float ContentHeight() const override {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        for (const auto& child : Owner().Children()) {
+            if (!child->ActiveSelf()) continue;
+            bottom = std::min(bottom, top - DrawnHeight(*child));
+            top -= Rects::Height(child->Rect()) - m_overlap;
+        }
+        return -bottom;
+    }
+
+private:
+    // From the panel's top edge down to the lowest edge of its parts: the last panel's card keeps
+    // its full height however tall the panel is.
+    static float DrawnHeight(const SceneObject& panel) {
+        const Platform::Rect own = panel.Rect().LocalRect();
+        float lowest = own.y;
+        bool hasParts = false;
+        for (const auto& part : panel.Children()) {
+            if (!part->ActiveSelf()) continue;
+            const Platform::Rect r = part->Rect().LocalRect();
+            const Platform::Affine2D toPanel = part->Rect().LocalMatrix();
+            const float edge = std::min(toPanel.Apply({r.x, r.y}).y, toPanel.Apply({r.x, r.y + r.height}).y);
+            lowest = hasParts ? std::min(lowest, edge) : edge;
+            hasParts = true;
+        }
+        return own.y + own.height - lowest;
+    }
+
     void Layout() const {
         float top = 0.0f;
         for (const auto& child : Owner().Children()) {
@@ -154,18 +228,43 @@ std::vector<Platform::Text*> ShadowedText(SceneObject& parent, const std::string
     return texts;
 }
 
-// A small padlock drawn from plain shapes: a pale shackle over a golden body with a keyhole.
+// A small padlock drawn from plain shapes: a pale shackle over a golden body with a keyhole. The
+// shackle's legs end where the body starts, so that nothing shows through it as it fades.
 SceneObject& Padlock(SceneObject& parent, const Platform::SpriteStore& sprites, float scale) {
     SceneObject& lock = Child(parent, "Padlock", {0.0f, 0.0f}, {60.0f, 70.0f});
     lock.Rect().localScale = {scale, scale, 1.0f};
-    AddImage(Child(lock, "ShackleLeft", {-14.0f, 14.0f}, {8.0f, 30.0f}), nullptr, kLockShackle);
-    AddImage(Child(lock, "ShackleRight", {14.0f, 14.0f}, {8.0f, 30.0f}), nullptr, kLockShackle);
+    AddImage(Child(lock, "ShackleLeft", {-14.0f, 20.0f}, {8.0f, 18.0f}), nullptr, kLockShackle);
+    AddImage(Child(lock, "ShackleRight", {14.0f, 20.0f}, {8.0f, 18.0f}), nullptr, kLockShackle);
     AddImage(Child(lock, "ShackleTop", {0.0f, 26.0f}, {36.0f, 10.0f}), Art(sprites, "white"), kLockShackle);
     AddImage(Child(lock, "Shadow", {0.0f, -15.0f}, {56.0f, 44.0f}), Art(sprites, "white"), kShadowColor);
     AddImage(Child(lock, "Body", {0.0f, -11.0f}, {54.0f, 44.0f}), Art(sprites, "white"), kLockMetal);
     AddImage(Child(lock, "Keyhole", {0.0f, -7.0f}, {13.0f, 13.0f}), Art(sprites, "line_dot"), kLockKeyhole);
     AddImage(Child(lock, "KeySlot", {0.0f, -15.0f}, {5.0f, 12.0f}), nullptr, kLockKeyhole);
     return lock;
+}
+
+// A panel's progress on a dark pill: a padlock while the stage is not reached, later a star with
+// the count of sub-levels solved.
+void AddStageProgress(SceneObject& panel, GWSelectModeStageBase& stage, const Platform::SpriteStore& sprites) {
+    // The padlock's pill is round, at the right end of the count's place.
+    const float lockWidth = kStageProgressSize.y + 24.0f;
+    SceneObject& lock = TopChild(panel, "StageLock",
+                                 kStageProgressPosition + Vector2((kStageProgressSize.x - lockWidth) / 2.0f, 0.0f),
+                                 {lockWidth, kStageProgressSize.y});
+    AddSliced(lock, sprites, kProgressPill);
+    Padlock(lock, sprites, 0.72f).Rect().anchoredPosition.y = -2.0f;
+    stage.m_stageLock = &lock;
+
+    SceneObject& count = TopChild(panel, "StarCount", kStageProgressPosition, kStageProgressSize);
+    AddSliced(count, sprites, kProgressPill);
+    stage.m_starCount = &count;
+    const float starSize = kStageProgressSize.y - 12.0f;
+    AddImage(Child(count, "Star", {(starSize - kStageProgressSize.x) / 2.0f + 8.0f, 0.0f}, {starSize, starSize}),
+             Art(sprites, "star"));
+    const float textWidth = kStageProgressSize.x - starSize - 16.0f;
+    SceneObject& text = Child(count, "Count", {(kStageProgressSize.x - textWidth) / 2.0f - 8.0f, 0.0f},
+                              {textWidth, kStageProgressSize.y});
+    stage.m_txtStarCount = {&AddText(text, "", 36, Color::White())};
 }
 
 // The root of a panel template: it hangs from the column's top edge, collapsed.
@@ -193,6 +292,13 @@ void AddCard(SceneObject& panel, const Platform::SpriteStore& sprites, float fix
     }
 }
 
+// The band under the stage's name, from the top of the stage picture down to the level pictures.
+void AddNameBand(SceneObject& panel) {
+    const float levelPicturesTop = kLevelRowY + kPictureLift + kLevelPictureSize.y / 2.0f;
+    AddImage(HangingChild(panel, "NameBand", -kPanelInset, {kBgWidth, -levelPicturesTop - kPanelInset}), nullptr,
+             kNameBand);
+}
+
 // The stage's picture behind everything of the panel; it takes the drags that start on it, which
 // go on to the column.
 Image& AddStagePicture(SceneObject& panel, float height) {
@@ -203,12 +309,12 @@ Image& AddStagePicture(SceneObject& panel, float height) {
 // a veil with a padlock over it when asked for.
 GWLevelContent& AddLevelItem(SceneObject& row, const std::string& name, const Platform::SpriteStore& sprites,
                              Vector2 pictureSize, int titleSize, bool withHighlight, bool withLock) {
-    const Vector2 picture{0.0f, 16.0f};
+    const Vector2 picture{0.0f, kPictureLift};
     SceneObject& item = Child(row, name, {0.0f, 0.0f}, {pictureSize.x + 16.0f, pictureSize.y + 48.0f});
     auto& level = item.AddComponent<GWLevelContent>();
     if (withHighlight) {
         level.m_highlight =
-            &AddImage(Child(item, "Highlight", picture + Vector2(0.0f, -3.0f), pictureSize + Vector2(28.0f, 32.0f)),
+            &AddImage(Child(item, "Highlight", picture + Vector2(0.0f, -2.0f), pictureSize + Vector2(26.0f, 22.0f)),
                       Art(sprites, "gold"));
         level.m_highlight->Owner().SetActive(false);
     }
@@ -217,7 +323,7 @@ GWLevelContent& AddLevelItem(SceneObject& row, const std::string& name, const Pl
     if (withLock) {
         SceneObject& lock = Child(item, "Lock", picture, pictureSize);
         level.m_lock = &AddImage(lock, Art(sprites, "white"), kPictureVeil);
-        Padlock(lock, sprites, 0.9f);
+        level.m_padlock = &Padlock(lock, sprites, 0.9f);
         lock.SetActive(false);
     }
     const float titleY = picture.y - pictureSize.y / 2.0f - 22.0f;
@@ -253,10 +359,10 @@ void AddSubLevelButton(SceneObject& row, int number, const Platform::SpriteStore
     subLevel.m_content = &AddImage(Child(button, "Content", {0.0f, 0.0f}, size), subLevel.m_lockedSprite,
                                    Color::White(), true);
     // The tiles' faces stand a little above their base.
-    AddText(Child(button, "Number", {0.0f, 4.0f}, size), std::to_string(number), 50, kNumberInk);
+    subLevel.m_number = &AddText(Child(button, "Number", {0.0f, 4.0f}, size), std::to_string(number), 50, kNumberInk);
     SceneObject& lock = Child(button, "Lock", {0.0f, 0.0f}, size);
     subLevel.m_lock = &AddImage(lock, Art(sprites, "gray"), kLockedTile);
-    Padlock(lock, sprites, 1.0f);
+    subLevel.m_padlock = &Padlock(lock, sprites, 1.0f);
 }
 
 // A regular stage: a card with the stage's picture, symbol and name, a row of level pictures, a
@@ -267,9 +373,11 @@ Platform::ObjectTemplate BuildStageTemplate(const Platform::SpriteStore& sprites
     auto& stage = panel->AddComponent<GWStageContent>();
     stage.m_bg = &AddStagePicture(*panel, GWStageContent::kBgHeight);
 
+    AddNameBand(*panel);
     stage.m_symbolImage = &AddImage(TopChild(*panel, "Symbol", {-418.0f, kNameY}, {96.0f, 96.0f}), nullptr);
-    stage.m_txtStageNames = ShadowedText(*panel, "StageName", "", {58.0f, kNameY}, {820.0f, 80.0f}, 54,
-                                         Platform::Text::Alignment::MiddleLeft);
+    stage.m_txtStageNames = ShadowedText(*panel, "StageName", "", {kStageNameWidth / 2.0f - 352.0f, kNameY},
+                                         {kStageNameWidth, 80.0f}, 54, Platform::Text::Alignment::MiddleLeft);
+    AddStageProgress(*panel, stage, sprites);
 
     // The level names sit on a dark band that keeps them readable on any picture.
     AddImage(TopChild(*panel, "TitleBand", {0.0f, kLevelRowY - 58.0f}, {kBgWidth, 42.0f}), nullptr, kTitleBand);
@@ -292,9 +400,11 @@ Platform::ObjectTemplate BuildStageTemplate(const Platform::SpriteStore& sprites
     SceneObject& sheet = grid.CreateChild("Sheet");
     Stretch(sheet);
     AddSliced(sheet, sprites, kSheet);
+    SceneObject& buttons = grid.CreateChild("Buttons");
+    Stretch(buttons, {-kSheetPadding, -kSheetPadding});
+    buttons.AddComponent<FittedRows>(kSubLevelRowGap, kSubLevelSize);
     for (int r = 0; r < kSubLevelRows; ++r) {
-        const float y = kSubLevelRowGap * (0.5f * static_cast<float>(kSubLevelRows - 1) - static_cast<float>(r));
-        SceneObject& row = Child(grid, "Row" + std::to_string(r), {0.0f, y}, {kBgWidth, kSubLevelSize});
+        SceneObject& row = Child(buttons, "Row" + std::to_string(r), {0.0f, 0.0f}, {kBgWidth, kSubLevelSize});
         row.AddComponent<CentredRow>(kSubLevelPitch);
         for (int k = 0; k < kSubLevelsPerRow; ++k) AddSubLevelButton(row, r * kSubLevelsPerRow + k + 1, sprites);
     }
@@ -309,8 +419,10 @@ Platform::ObjectTemplate BuildTopSpotsTemplate(const Platform::SpriteStore& spri
     AddCard(*panel, sprites, kTopSpotsCardHeight);
     auto& spots = panel->AddComponent<GWStageTopSpots>();
     spots.m_bg = &AddStagePicture(*panel, kTopSpotsCardHeight - 2.0f * kPanelInset);
-    spots.m_txtStageNames = ShadowedText(*panel, "StageName", "", {0.0f, kNameY}, {900.0f, 80.0f}, 54,
-                                         Platform::Text::Alignment::MiddleCenter);
+    AddNameBand(*panel);
+    spots.m_txtStageNames = ShadowedText(*panel, "StageName", "", {0.0f, kNameY}, {kStageNameWidth - 80.0f, 80.0f},
+                                         54, Platform::Text::Alignment::MiddleCenter);
+    AddStageProgress(*panel, spots, sprites);
 
     SceneObject& levels = HangingChild(*panel, "Levels", 0.0f, {kBgWidth, kTopSpotsCardHeight});
     for (int r = 0; r < kTopSpotRows; ++r) {

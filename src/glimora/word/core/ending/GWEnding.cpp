@@ -22,6 +22,7 @@ void GWEnding::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_textStageProgress);
     map.Remap(m_imageBanner);
     map.Remap(m_groupFireworks);
+    map.Remap(m_ringBackdrop);
 }
 
 void GWEnding::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
@@ -44,6 +45,7 @@ void GWEnding::OnStartGame(const WA::InitGameData& gameData) {
     m_isLastStage = gameData.IsLastStage;
     m_shouldShowStars = !gameData.IsLastStage && !gameData.StageData.IsMiniGame;
     if (m_textStageName) m_textStageName->text = gameData.LevelData.Name;
+    if (m_ringBackdrop) m_ringBackdrop->SetActive(m_shouldShowStars);
     // The scene is loaded afresh for every puzzle, so the ring is built once.
     if (m_shouldShowStars && m_starFill.empty()) BuildRing();
 }

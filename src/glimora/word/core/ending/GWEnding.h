@@ -44,12 +44,13 @@ public:
           m_starTemplate(other.m_starTemplate), m_centerPivotStar(other.m_centerPivotStar),
           m_coinText(other.m_coinText), m_textStageName(other.m_textStageName),
           m_textStageProgress(other.m_textStageProgress), m_imageBanner(other.m_imageBanner),
-          m_groupFireworks(other.m_groupFireworks) {}
+          m_groupFireworks(other.m_groupFireworks), m_ringBackdrop(other.m_ringBackdrop) {}
     void RemapReferences(const Platform::CloneMap& map) override;
 
     // Takes the sprite registry and sets up the fireworks.
     void InitObject(Kestrum::Core::ISceneStarter& sceneStarter) override;
-    // Builds the ring of stars for the puzzle's level, unless the stage shows none.
+    // Builds the ring of stars for the puzzle's level, unless the stage shows none; the ring's
+    // backdrop shows only with it.
     void OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) override;
     // Advances the ending's tweens, then the fireworks.
     void UpdateObject(float dt) override;
@@ -82,6 +83,8 @@ public:
     Platform::Image* m_imageBanner = nullptr;
     // Every tween under it, inactive ones included, belongs to the fireworks.
     Platform::SceneObject* m_groupFireworks = nullptr;
+    // May be absent: what is drawn behind the ring, hidden on the stages that show no ring.
+    Platform::SceneObject* m_ringBackdrop = nullptr;
 
 private:
     void BuildRing();

@@ -10,6 +10,7 @@ void GWLevelContent::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_highlight);
     map.Remap(m_txtTitle);
     map.Remap(m_lock);
+    map.Remap(m_padlock);
 }
 
 void GWLevelContent::InitLevelContent(GWSelectModeController& selectModeController, ISelectModeStage& stageContent,
@@ -45,6 +46,10 @@ void GWLevelContent::SetLocked(bool flag) {
 
 void GWLevelContent::SetGreyscale(bool flag) {
     if (m_imageView) m_imageView->greyscale = flag;
+}
+
+void GWLevelContent::WiggleLock() {
+    if (m_padlock) m_wiggle.Play(*m_padlock);
 }
 
 void GWLevelContent::OnTap() {

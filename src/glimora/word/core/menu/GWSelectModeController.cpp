@@ -1,9 +1,11 @@
 #include "glimora/word/core/menu/GWSelectModeController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "glimora/word/core/menu/GWStageContent.h"
 #include "glimora/word/core/menu/GWStageTopSpots.h"
+#include "glimora/word/core/menu/IStageColumn.h"
 #include "glimora/word/core/shared/GWConstants.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/core/KesEngine.h"
@@ -31,9 +33,8 @@ void GWSelectModeController::ReceiveMessage(SelectModeData ev) {
     m_stageData = std::move(ev);
     if (!CheckSceneData(m_stageData)) return;
 
-    const float highest = static_cast<float>(m_stageData.Stages.size()) * kScrollSpanPerStage;
     m_scrollMenu = std::make_unique<Kestrum::UI::CScrollable>(m_scrollStage->Rect(), Kestrum::UI::SwipeAxis::Vertical,
-                                                              Platform::Vector2{0.0f, highest});
+                                                              Platform::Vector2{0.0f, 0.0f});
     m_gestureHandler = std::make_unique<Kestrum::UI::CGestureHandler>(*m_scrollStage);
     m_gestureHandler->SetDraggable();
     m_gestureHandler->OnStartSwipeListeners().push_back([this](const auto& swipe) { OnStartSwipe(swipe); });
@@ -88,13 +89,26 @@ void GWSelectModeController::PopulateLevels(const SelectModeData& data) {
     else
         ReportError("has no stage " + std::to_string(data.CurStageIdx) + " to start at");
     const float start = static_cast<float>(data.CurStageIdx) * kStartOffsetPerStage;
+    m_scrollMenu->SetLimit({0.0f, ScrollEnd()});
     const Platform::Vector2 limit = m_scrollMenu->Limit();
     Kestrum::ElementRectExtensions::SetY(m_scrollStage->Rect(),
                                          Kestrum::MathExtensions::Clamp(start, limit.x, limit.y));
 }
 
+float GWSelectModeController::ScrollEnd() const {
+    const auto* column = m_scrollStage->GetComponent<IStageColumn>();
+    const Platform::SceneObject* area = m_scrollStage->Parent();
+    if (column == nullptr || area == nullptr)
+        return static_cast<float>(m_stageData.Stages.size()) * kScrollSpanPerStage;
+    return std::max(0.0f, column->ContentHeight() - Kestrum::ElementRectExtensions::Height(area->Rect()));
+}
+
 void GWSelectModeController::UpdateSubMenu(float dt) {
-    if (m_scrollMenu) m_scrollMenu->UpdateScroll(dt);
+    // The end follows the panels as they grow and shrink; a column past it comes back with it.
+    if (m_scrollMenu) {
+        m_scrollMenu->SetLimit({0.0f, ScrollEnd()});
+        m_scrollMenu->UpdateScroll(dt);
+    }
     for (ISelectModeStage* stage : m_stageContents) stage->UpdateStage(dt);
 }
 
@@ -128,6 +142,11 @@ void GWSelectModeController::TapLevel(int indexStage) {
 void GWSelectModeController::TapSubLevel(int indexStage, int indexLevel, int indexSubLevel) {
     if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxButton, 1, 0.0f, false, nullptr);
     if (m_menuController) m_menuController->ToGame(indexStage, indexLevel, indexSubLevel);
+}
+
+void GWSelectModeController::TapLocked() {
+    // The low double blip of a word found before: "not this one", without scolding.
+    if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxWordCompleted, 1, 0.0f, false, nullptr);
 }
 
 void GWSelectModeController::ReportError(const std::string& problem) const {

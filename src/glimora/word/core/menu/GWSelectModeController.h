@@ -24,7 +24,8 @@ class GWSelectModeController : public Platform::ComponentOf<GWSelectModeControll
                                public IMenuSubController,
                                public Kestrum::Generic::IObserver<SelectModeData> {
 public:
-    // The column scrolls from 0 to this many units per stage.
+    // A column whose layout does not tell how tall it is scrolls from 0 to this many units per
+    // stage.
     static constexpr float kScrollSpanPerStage = 300.0f;
     // The column starts this many units per stage down, so the current stage's panel is at the top.
     static constexpr float kStartOffsetPerStage = 290.0f;
@@ -62,6 +63,9 @@ public:
     void TapLevel(int indexStage);
     // Plays the button sound and starts the puzzle.
     void TapSubLevel(int indexStage, int indexLevel, int indexSubLevel);
+    // A tap on a sub-level or a last-stage level that is still locked: a soft sound says no (the
+    // item wiggles its padlock itself).
+    void TapLocked();
 
     // What the selection shows, for its owner and for tests.
     const std::vector<ISelectModeStage*>& StageContents() const { return m_stageContents; }
@@ -77,6 +81,9 @@ public:
 
 private:
     void PopulateLevels(const SelectModeData& data);
+    // How far down the column scrolls: until the lowest edge of what it holds meets the bottom of
+    // the area it scrolls in.
+    float ScrollEnd() const;
     Platform::SpriteHandle Sprite(const char* groupId, const std::string& id) const;
     bool CheckSceneData(const SelectModeData& data) const;
     void ReportError(const std::string& problem) const;

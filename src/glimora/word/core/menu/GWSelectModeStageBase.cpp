@@ -1,5 +1,7 @@
 #include "glimora/word/core/menu/GWSelectModeStageBase.h"
 
+#include <string>
+
 #include "glimora/word/core/menu/GWLevelContent.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "platform/core/TypeName.h"
@@ -13,6 +15,9 @@ void GWSelectModeStageBase::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_bg);
     map.Remap(m_levelGroup);
     map.RemapAll(m_txtStageNames);
+    map.Remap(m_stageLock);
+    map.Remap(m_starCount);
+    map.RemapAll(m_txtStarCount);
 }
 
 void GWSelectModeStageBase::InitBase(GWSelectModeController& controller, Kestrum::Audio::SfxManager* sfxManager,
@@ -31,6 +36,25 @@ void GWSelectModeStageBase::InitBase(GWSelectModeController& controller, Kestrum
     m_stageData = stageData;
     for (Platform::Text* name : m_txtStageNames)
         if (name) name->text = stageData.StageData.Identity.Name;
+    ShowStageProgress();
+}
+
+void GWSelectModeStageBase::ShowStageProgress() {
+    bool isReached = false;
+    int solved = 0;
+    int total = 0;
+    for (const MenuLevelData& level : m_stageData.Levels) {
+        isReached = isReached || level.IsUnlocked;
+        for (const MenuSubLevelData& subLevel : level.SubLevels) {
+            isReached = isReached || subLevel.IsUnlocked;
+            solved += subLevel.IsComplete ? 1 : 0;
+            ++total;
+        }
+    }
+    if (m_stageLock) m_stageLock->SetActive(!isReached);
+    if (m_starCount) m_starCount->SetActive(isReached);
+    for (Platform::Text* count : m_txtStarCount)
+        if (count) count->text = std::to_string(solved) + "/" + std::to_string(total);
 }
 
 void GWSelectModeStageBase::SetFocus(bool flag) {

@@ -35,7 +35,10 @@ public:
           ISelectModeStage(other),
           m_bg(other.m_bg),
           m_levelGroup(other.m_levelGroup),
-          m_txtStageNames(other.m_txtStageNames) {}
+          m_txtStageNames(other.m_txtStageNames),
+          m_stageLock(other.m_stageLock),
+          m_starCount(other.m_starCount),
+          m_txtStarCount(other.m_txtStarCount) {}
     void RemapReferences(const Platform::CloneMap& map) override;
 
     // Grows to the expanded size or shrinks to the collapsed one; losing the focus also clears
@@ -59,12 +62,20 @@ public:
     Platform::Image* m_bg = nullptr;
     Platform::SceneObject* m_levelGroup = nullptr;  // holds the GWLevelContent items
     std::vector<Platform::Text*> m_txtStageNames;   // show the stage's name (the name and its shadow)
+    // What even a collapsed panel tells of its stage; each may be absent. The lock mark is drawn
+    // while the stage is not reached yet; once it is, the star count shows the sub-levels solved
+    // out of the stage's sub-levels ("12/50"; the count and its shadow).
+    Platform::SceneObject* m_stageLock = nullptr;
+    Platform::SceneObject* m_starCount = nullptr;
+    std::vector<Platform::Text*> m_txtStarCount;
 
 protected:
     // The set-up both panels start with: collapsed height, expanded size (smaller for a mini-game
     // stage), stage, background picture at bgHeight, and the stage's name.
     void InitBase(GWSelectModeController& controller, Kestrum::Audio::SfxManager* sfxManager, int stageIdx,
                   Platform::SpriteHandle bgSprite, const MenuStageData& stageData, float bgHeight);
+    // The lock mark or the star count, from the stage data.
+    void ShowStageProgress();
     void StartResize(bool focused);
     void AdvanceResize(float dt);
     // Every level item back to its unselected look; no level selected.

@@ -29,12 +29,22 @@ void GWStageTopSpots::InitStageTopSpots(GWSelectModeController& controller, Kest
     }
 }
 
+void GWStageTopSpots::UpdateStage(float dt) {
+    AdvanceResize(dt);
+    for (GWLevelContent* level : m_levels) level->UpdateLevel(dt);
+}
+
 void GWStageTopSpots::TapLevel(int indexLevel, bool force) {
     if (m_selectModeController == nullptr) return;
     m_selectModeController->TapLevel(m_stageIdx);
     if (force || !HasLevel(indexLevel)) return;
-    if (m_stageData.Levels[static_cast<std::size_t>(indexLevel)].IsUnlocked)
+    const auto li = static_cast<std::size_t>(indexLevel);
+    if (m_stageData.Levels[li].IsUnlocked) {
         m_selectModeController->TapSubLevel(m_stageIdx, indexLevel, 0);
+    } else {
+        if (li < m_levels.size()) m_levels[li]->WiggleLock();
+        m_selectModeController->TapLocked();
+    }
 }
 
 }  // namespace Glimora::Word

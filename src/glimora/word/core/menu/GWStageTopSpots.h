@@ -19,7 +19,10 @@ public:
     void InitStageTopSpots(GWSelectModeController& controller, Kestrum::Audio::SfxManager* sfxManager, int stageIdx,
                            Platform::SpriteHandle bgSprite, const MenuStageData& stageData);
 
-    // Focuses the stage; an unlocked level, tapped by the player, starts at its first sub-level.
+    // The resize, then the levels' padlocks.
+    void UpdateStage(float dt) override;
+    // Focuses the stage; an unlocked level, tapped by the player, starts at its first sub-level,
+    // a locked one wiggles its padlock with the sound of a refusal.
     void TapLevel(int indexLevel, bool force) override;
     // The panel has no sub-level buttons.
     void TapSubLevel(int) override {}

@@ -1,5 +1,6 @@
 #include "glimora/word/core/menu/GWSubLevelContent.h"
 
+#include "glimora/word/core/menu/GWSelectModeController.h"
 #include "glimora/word/core/menu/ISelectModeStage.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
 #include "kestrum/tween/core/CTweenScale.h"
@@ -9,6 +10,8 @@ namespace Glimora::Word {
 void GWSubLevelContent::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_content);
     map.Remap(m_lock);
+    map.Remap(m_number);
+    map.Remap(m_padlock);
 }
 
 void GWSubLevelContent::InitContentBase(GWSelectModeController& selectMode, ISelectModeStage& stageContent) {
@@ -22,6 +25,7 @@ void GWSubLevelContent::SetData(int subLevelIdx, bool isUnlocked, bool isComplet
     m_isUnlocked = isUnlocked;
     if (m_content) m_content->sprite = isComplete ? m_unlockedSprite : m_lockedSprite;
     if (m_lock) m_lock->Owner().SetActive(!isUnlocked);
+    if (m_number) m_number->Owner().SetActive(isUnlocked);
 }
 
 void GWSubLevelContent::Show(bool flag) {
@@ -36,10 +40,16 @@ void GWSubLevelContent::Show(bool flag) {
 
 void GWSubLevelContent::UpdateSubLevel(float dt) {
     if (m_tweenTwitch && !m_tweenTwitch->UpdateTween(dt)) m_tweenTwitch.reset();
+    m_wiggle.Update(dt);
 }
 
 void GWSubLevelContent::OnTap() {
-    if (m_isUnlocked && m_stageContent) m_stageContent->TapSubLevel(m_subLevelIdx);
+    if (m_isUnlocked) {
+        if (m_stageContent) m_stageContent->TapSubLevel(m_subLevelIdx);
+        return;
+    }
+    if (m_padlock) m_wiggle.Play(*m_padlock);
+    if (m_selectModeController) m_selectModeController->TapLocked();
 }
 
 }  // namespace Glimora::Word
