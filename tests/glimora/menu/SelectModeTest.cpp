@@ -150,7 +150,7 @@ protected:
 
     void SetUp() override {
         const std::vector<std::int16_t> samples(4410, 0);
-        for (const char* clip : {"button", "exist"})
+        for (const char* clip : {"button", "wrong"})
             ASSERT_TRUE(Platform::Files::WriteBytes(assets.path / "audio/sfx" / (std::string(clip) + ".wav"),
                                                     Platform::EncodeWavPcm16(samples, 44100, 1)));
         resources.AddRoot(assets.path);
@@ -233,7 +233,7 @@ protected:
     // The soft no of a tap on something locked.
     int RefusalSounds() {
         Run(kFrame);
-        return device.PlaysOf("exist");
+        return device.PlaysOf("wrong");
     }
 
     // The centre of the element's rectangle on the screen, whatever its pivot.
@@ -595,7 +595,7 @@ TEST_F(SelectModeTest, TheLastStagesUnlockedLevelsStartAtTheirFirstPuzzleAndItsS
     Tap(spots.Levels()[5]->m_imageView->Owner());
     EXPECT_TRUE(menu.started.empty()) << "a locked level";
     EXPECT_EQ(ButtonSounds(), 0);
-    EXPECT_EQ(device.PlaysOf("exist"), 1) << "but a soft no";
+    EXPECT_EQ(device.PlaysOf("wrong"), 1) << "but a soft no";
     ExpectWiggle([this](float dt) { Run(dt); }, *spots.Levels()[5]->m_padlock);
     Tap(spots.Levels()[1]->m_imageView->Owner());
     EXPECT_EQ(menu.started, (std::vector<std::tuple<int, int, int>>{{4, 1, 0}})) << "a solved level plays again";

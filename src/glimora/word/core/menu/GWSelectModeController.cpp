@@ -145,8 +145,8 @@ void GWSelectModeController::TapSubLevel(int indexStage, int indexLevel, int ind
 }
 
 void GWSelectModeController::TapLocked() {
-    // The low double blip of a word found before: "not this one", without scolding.
-    if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxWordCompleted, 1, 0.0f, false, nullptr);
+    // The game's soft "no", as for a word that is not a word: not yet, without scolding.
+    if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxWrongWord, 1, 0.0f, false, nullptr);
 }
 
 void GWSelectModeController::ReportError(const std::string& problem) const {
