@@ -36,7 +36,7 @@ public:
 
     GWTutorialHand() = default;
     GWTutorialHand(const GWTutorialHand& other)
-        : ComponentOf(other), IGameObject(other), IUpdateableObject(other), m_wheel(other.m_wheel),
+        : IGameObject(other), ComponentOf(other), IUpdateableObject(other), m_wheel(other.m_wheel),
           m_hand(other.m_hand), m_group(other.m_group), m_notice(other.m_notice) {}
     void RemapReferences(const Platform::CloneMap& map) override {
         map.Remap(m_wheel);
