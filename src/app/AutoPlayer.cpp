@@ -26,6 +26,34 @@ constexpr float kThinkSeconds = 0.7f;      // between two moves
 constexpr float kLegSeconds = 0.11f;       // from one letter to the next
 constexpr float kEndingSeconds = 3.5f;     // the level-complete screen plays out
 constexpr float kAdSeconds = 6.0f;         // an ad's countdown runs out
+constexpr float kGlanceSeconds = 1.5f;     // a look at a popup before closing it
+
+// A view over the scene that takes every press until it is closed: the object that shows it, the
+// control under it that closes it, and how long a player looks before closing it. The control is
+// tapped at its centre, or near its top-left corner when the view's panel lies over its centre.
+struct Overlay {
+    const char* view;
+    const char* control;
+    float seconds;
+    bool atCorner = false;
+};
+
+// An ad is watched to its end and then closed, as a patient player would; the rate prompt is closed
+// without an answer, so it comes back a few scenes later; the cross-promotion's popup and the
+// bonus-word book are closed after a glance (the book by a tap on the dimmed screen around it).
+constexpr Overlay kOverlays[] = {
+    {"MobileAdsHouseAd", "Close", kAdSeconds},
+    {"VideoAdsView", "Skip", kAdSeconds},
+    {"RateView", "close", kAdSeconds},
+    {"CrossPromoPopup", "Close", kGlanceSeconds},
+    {"Words", "Dim", kGlanceSeconds, true},
+};
+
+// A point inside the element, a little in from its top-left corner.
+Platform::Vector2 NearTopLeftOf(const Platform::SceneObject& object) {
+    const Platform::Rect local = object.Rect().LocalRect();
+    return object.Rect().WorldMatrix().Apply({local.x + local.width * 0.05f, local.y + local.height * 0.95f});
+}
 
 using Kestrum::Word::Assembling::WAGameController;
 using Kestrum::Word::Assembling::WAWordAssembler;
@@ -165,15 +193,13 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
     }
     m_idle += dt;
 
-    // An ad over the scene: watched to its end, then closed, as a patient player would; the rate
-    // prompt is closed without an answer, so it comes back a few scenes later.
-    for (const auto& [view, control] : {std::pair{"MobileAdsHouseAd", "Close"}, std::pair{"VideoAdsView", "Skip"},
-                                        std::pair{"RateView", "close"}}) {
-        Platform::SceneObject* ad = FindActiveObject(world, view);
-        if (ad == nullptr) continue;
-        if (m_idle < kAdSeconds) return;
-        for (const auto& child : ad->Children())
-            if (auto* button = FindActiveObjectBelow(*child, control)) return Tap(ScreenCentreOf(*button), input);
+    for (const Overlay& overlay : kOverlays) {
+        Platform::SceneObject* view = FindActiveObject(world, overlay.view);
+        if (view == nullptr) continue;
+        if (m_idle < overlay.seconds) return;
+        for (const auto& child : view->Children())
+            if (auto* control = FindActiveObjectBelow(*child, overlay.control))
+                return Tap(overlay.atCorner ? NearTopLeftOf(*control) : ScreenCentreOf(*control), input);
         return;
     }
 
@@ -202,6 +228,11 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
             ++m_puzzlesFinished;
             Tap(ScreenCentreOf(*next), input);
         }
+        return;
+    }
+    // The stage bonus offered when a finished stage is entered again covers the wheel too.
+    if (auto* claim = world.FindComponent<Glimora::Word::GWButtonClaimBonus>(); claim && claim->Owner().ActiveInHierarchy()) {
+        if (m_idle >= kThinkSeconds) Tap(ScreenCentreOf(claim->Owner()), input);
         return;
     }
     if (!game->IsPlayable() || m_idle < kThinkSeconds) return;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "corvanta/cross_promo/view/CVPopup.h"
+#include "glimora/rategame/RateGameManager.h"
 #include "glimora/word/core/game/GWNotice.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
@@ -11,6 +13,8 @@
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/ui/views/CScreen.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
+#include "platform/ads/MobileAdsHouseAdView.h"
+#include "platform/ads/VideoAdsView.h"
 #include "platform/scene/World.h"
 
 namespace Glimora::App {
@@ -39,9 +43,17 @@ Json Puzzle(Kestrum::Word::Assembling::WAPersister& progress) {
     return puzzle;
 }
 
+// The scene's screens by their view ids, and the overlays that cover a scene while they show: the
+// rate prompt ("rate"), the cross-promotion's popup ("crosspromo") and the ads ("house_ad",
+// "video_ad").
 void CollectViews(const Platform::SceneObject& object, Json& open) {
     if (!object.ActiveSelf()) return;
     if (const auto* screen = object.GetComponent<Kestrum::UI::CScreen>()) open.push_back(screen->m_data.m_viewId);
+    if (const auto* rate = object.GetComponent<RateGameSystem::RateGameManager>(); rate && rate->IsShown())
+        open.push_back("rate");
+    if (object.GetComponent<Corvanta::CrossPromo::CVPopup>() != nullptr) open.push_back("crosspromo");
+    if (object.GetComponent<Platform::MobileAdsHouseAdView>() != nullptr) open.push_back("house_ad");
+    if (object.GetComponent<Platform::VideoAdsView>() != nullptr) open.push_back("video_ad");
     for (const auto& child : object.Children()) CollectViews(*child, open);
 }
 

@@ -1,6 +1,7 @@
 // The bot on the real game and the shipped content: from a save with everything before a stage's
 // first puzzle solved, it opens that puzzle from the menu, solves it with swipes over the wheel
 // and goes on from its ending, for every stage; its swipes finding their words, it buys no hint.
+// Every view that can cover the screen is closed by it, and listed by the state dump while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +10,16 @@
 #include <optional>
 #include <string>
 
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "app/AutoPlayer.h"
+#include "app/GameStateJson.h"
 #include "app/SceneSetup.h"
+#include "corvanta/cross_promo/view/CVCrossPromo.h"
+#include "glimora/rategame/RateGameManager.h"
+#include "kestrum/core/KesEngine.h"
 #include "kestrum/word/assembling/core/ContentData.h"
 #include "kestrum/word/assembling/core/ProgressData.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
@@ -19,6 +28,8 @@
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/files/Storage.h"
+#include "platform/ads/MobileAdsHouseAdView.h"
+#include "platform/ads/VideoAdsView.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
 #include "platform/render/SpriteStore.h"
@@ -117,6 +128,64 @@ TEST_F(BotTest, TheBotFinishesTheFirstPuzzleOfEveryStageWithoutBuyingAHint) {
         world.reset();  // before the input system it holds
     }
     EXPECT_TRUE(sink.Lines(Platform::LogLevel::Error).empty());
+}
+
+// Each view over the menu, opened as the game opens it: listed in the dump's open views while it
+// shows, and closed by the bot, which then goes on to the puzzles.
+TEST_F(BotTest, TheBotClosesEveryViewOverTheScreenAndTheDumpListsItWhileItShows) {
+    const std::filesystem::path assets = BuiltAssets();
+    struct Case {
+        const char* id;
+        std::function<void(Platform::World&)> open;
+    };
+    const auto engine = [] { return Kestrum::Core::KesEngine::Instance(); };
+    const std::vector<Case> cases{
+        {"crosspromo",
+         [&](Platform::World&) {
+             auto* promo = engine()->GetSystem<Corvanta::CrossPromo::CVCrossPromo>();
+             promo->Popup->SetItem({Corvanta::CrossPromo::Item("Other", "", "", "https://a.example", "https://g.example",
+                                                               "amzn://apps/android?p=x"),
+                                    "https://g.example"});
+         }},
+        {"rate", [&](Platform::World&) { engine()->GetSystem<RateGameSystem::RateGameManager>()->Show(false); }},
+        {"house_ad", [&](Platform::World& w) { Platform::MobileAdsHouseAdView::Present(w, &sprites, {}, {}, {}); }},
+        {"video_ad", [&](Platform::World& w) { Platform::VideoAdsView::Open(w, Platform::VideoAdsViewSetup{}); }},
+    };
+    const auto openViews = [](const Platform::World& w) {
+        return nlohmann::json::parse(Glimora::App::GameStateJson(w)).at("openViews").get<std::vector<std::string>>();
+    };
+    const auto lists = [](const std::vector<std::string>& views, const std::string& id) {
+        return std::find(views.begin(), views.end(), id) != views.end();
+    };
+    for (const Case& c : cases) {
+        TestSupport::TempDirectory data;
+        Platform::TextResources resources({assets / "text", assets});
+        Platform::Storage storage(data.path);
+        auto world = std::make_unique<Platform::World>(log, resources, storage);
+        world->SetScreenSize({540, 960});
+        Platform::InputSystem input(*world);
+        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
+        world->LoadScene(Glimora::App::kFirstScene);
+        world->ProcessPendingLoad();
+        world->Tick(kFrame);
+        c.open(*world);
+        world->Tick(kFrame);
+        EXPECT_TRUE(lists(openViews(*world), c.id)) << c.id << " is on screen";
+
+        Glimora::App::AutoPlayer bot(20260118u, std::nullopt);
+        int frames = 0;
+        for (; frames < 1200 && lists(openViews(*world), c.id); ++frames) {
+            bot.Step(kFrame, *world, input, nullptr);
+            world->Tick(kFrame);
+        }
+        EXPECT_FALSE(lists(openViews(*world), c.id)) << "the bot left " << c.id << " open for " << frames << " frames";
+        for (int i = 0; i < 600 && world->ActiveScene().name != "Game"; ++i) {
+            bot.Step(kFrame, *world, input, nullptr);
+            world->Tick(kFrame);
+        }
+        EXPECT_EQ(world->ActiveScene().name, "Game") << "after " << c.id << " the bot goes on to play";
+        world.reset();  // before the input system it holds
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The fetch sequence against a real file server: the catalogue, pictures fetched by their file
 // names and cached in their own format, the cache that saves requests, the failures that end the
-// sequence or cost one picture, and names from the catalogue that must never become paths.
+// sequence or cost one picture, each with its reason, the limits on what a catalogue can make the
+// game do, and names from the catalogue that must never become paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +31,7 @@ using Corvanta::CrossPromo::Item;
 using Platform::HttpClient;
 using Platform::HttpSettings;
 using Platform::LogLevel;
+using TestSupport::Bytes;
 using TestSupport::JpegFile;
 using TestSupport::PngFile;
 namespace fs = std::filesystem;
@@ -62,6 +67,8 @@ protected:
     fs::path cache = dir.path / "cache";
     TestSupport::PromoFileServer files;
     HttpSettings httpSettings;
+    Corvanta::CrossPromo::CatalogueLimits limits;
+    fs::path legacy;  // where earlier versions cached pictures; none by default
 
     struct Run {
         bool ended = false;
@@ -69,10 +76,12 @@ protected:
         int calls = 0;
     };
 
-    // One start of the sequence, run to its end as the frame loop runs it.
-    Run Fetch(const std::function<void(CVServerImages&)>& configure = {}) {
+    // One start of the sequence, run to its end as the frame loop runs it; inspect sees the
+    // sequence's owner at the end.
+    Run Fetch(const std::function<void(CVServerImages&)>& configure = {},
+              const std::function<void(const CVServerImages&)>& inspect = {}) {
         HttpClient http(httpSettings);
-        CVServerImages images(files.BaseUrl(), http, cache, log);
+        CVServerImages images(files.BaseUrl(), http, cache, log, limits, legacy);
         images.Prefix = kPrefix;
         if (configure) configure(images);
         Run run;
@@ -83,6 +92,7 @@ protected:
         Platform::TaskRunner tasks(log);
         const Platform::TaskHandle task = tasks.Start(images.InitServerImages());
         run.ended = TestSupport::RunFrames(http, tasks, task);
+        if (inspect) inspect(images);
         return run;
     }
     void ServeCatalogue(const std::vector<Item>& items) { files.Serve(std::string(kPrefix) + "/showing.json", Catalogue(items)); }
@@ -170,11 +180,14 @@ TEST_F(CatalogueTest, APictureThatFailsLeavesItsItemWithoutItAndIsTriedAgainNext
     EXPECT_TRUE(Platform::Files::Exists(cache / "a.png"));
 }
 
-// Every way the catalogue can fail ends the sequence: no picture is asked for, nothing is reported.
+// Every way the catalogue can fail ends the sequence: no picture is asked for, and one warning
+// says which catalogue failed and why.
 struct CatalogueFailure {
     const char* name;
     TestSupport::PromoFileServer::Answer answer;
+    const char* reason;                // a part of the warning's reason
     std::size_t maxResponseBytes = 0;  // 0: the default
+    std::size_t maxCatalogueBytes = 0;
 };
 
 class CatalogueFailureTest : public CatalogueTest, public ::testing::WithParamInterface<CatalogueFailure> {};
@@ -184,6 +197,7 @@ TEST_P(CatalogueFailureTest, EndsTheSequenceWithoutCallingOnDownloaded) {
     httpSettings.connectTimeoutSeconds = 2.0;
     httpSettings.totalTimeoutSeconds = 0.5;
     if (failure.maxResponseBytes > 0) httpSettings.maxResponseBytes = failure.maxResponseBytes;
+    if (failure.maxCatalogueBytes > 0) limits.maxCatalogueBytes = failure.maxCatalogueBytes;
     files.Serve(std::string(kPrefix) + "/showing.json", failure.answer);
     ServeFile("a.png", PngFile(8, 8));
 
@@ -192,22 +206,53 @@ TEST_P(CatalogueFailureTest, EndsTheSequenceWithoutCallingOnDownloaded) {
     EXPECT_EQ(run.calls, 0);
     EXPECT_EQ(files.Requests(), std::vector<std::string>{"glimoraword/showing.json"});
     EXPECT_FALSE(fs::exists(cache / "a.png"));
-    EXPECT_TRUE(sink.Entries().empty()) << sink.Entries().front().text;
+    ASSERT_EQ(sink.Entries().size(), 1u);
+    const std::string line = Warnings().at(0);
+    EXPECT_EQ(line.rfind("cross promotion: the catalogue " + files.BaseUrl() + "glimoraword/showing.json was not taken: ", 0),
+              0u) << line;
+    EXPECT_NE(line.find(failure.reason), std::string::npos) << line;
 }
 
 const std::string kGoodCatalogue = Catalogue({App("first", "a.png")});
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CatalogueFailureTest,
-    ::testing::Values(CatalogueFailure{"NotFound", {404, "no such folder", false, false}},
-                      CatalogueFailure{"ServerError", {500, kGoodCatalogue, false, false}},
-                      CatalogueFailure{"CutOff", {200, kGoodCatalogue.substr(0, 20), true, false}},
-                      CatalogueFailure{"TruncatedJson", {200, kGoodCatalogue.substr(0, kGoodCatalogue.size() - 3), false, false}},
-                      CatalogueFailure{"NotJson", {200, "<html>maintenance</html>", false, false}},
-                      CatalogueFailure{"NotAnObject", {200, "[1, 2, 3]", false, false}},
-                      CatalogueFailure{"TooSlow", {200, kGoodCatalogue, false, true}},
-                      CatalogueFailure{"TooLarge", {200, kGoodCatalogue, false, false}, 16}),
+    ::testing::Values(CatalogueFailure{"NotFound", {404, "no such folder", false, false}, "HTTP status 404"},
+                      CatalogueFailure{"ServerError", {500, kGoodCatalogue, false, false}, "HTTP status 500"},
+                      CatalogueFailure{"CutOff", {200, kGoodCatalogue.substr(0, 20), true, false}, "transfer closed"},
+                      CatalogueFailure{"TruncatedJson", {200, kGoodCatalogue.substr(0, kGoodCatalogue.size() - 3), false, false},
+                                       "JSON"},
+                      CatalogueFailure{"NotJson", {200, "<html>maintenance</html>", false, false}, "JSON"},
+                      CatalogueFailure{"NotAnObject", {200, "[1, 2, 3]", false, false}, "JSON"},
+                      CatalogueFailure{"TooSlow", {200, kGoodCatalogue, false, true}, "imed out"},
+                      CatalogueFailure{"TooLarge", {200, kGoodCatalogue, false, false}, "larger than the limit of 16 bytes", 16},
+                      CatalogueFailure{"OverTheCatalogueLimit", {200, kGoodCatalogue, false, false},
+                                       "larger than the limit of 40 bytes", 0, 40},
+                      CatalogueFailure{"RefusedRedirect", {302, "", false, false, 0, "ftp://127.0.0.1/showing.json"}, "ftp"}),
     [](const ::testing::TestParamInfo<CatalogueFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, AnAddressThatCannotBeFetchedIsLoggedOnceWithItsReason) {
+    struct Case {
+        const char* url;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"ftp://127.0.0.1/promo/", "only http and https"}, Case{"http://127.0.0.1:1/promo/", "onnect"}}) {
+        sink.Clear();
+        HttpClient http(httpSettings);
+        CVServerImages images(c.url, http, cache, log, limits);
+        images.Prefix = kPrefix;
+        int calls = 0;
+        images.OnDownloaded.push_back([&calls](const std::vector<Item>&) { ++calls; });
+        Platform::TaskRunner tasks(log);
+        const Platform::TaskHandle task = tasks.Start(images.InitServerImages());
+        ASSERT_TRUE(TestSupport::RunFrames(http, tasks, task)) << c.url;
+        EXPECT_EQ(calls, 0);
+        ASSERT_EQ(Warnings().size(), 1u) << c.url;
+        EXPECT_NE(Warnings()[0].find(std::string(c.url) + "glimoraword/showing.json was not taken: "), std::string::npos)
+            << Warnings()[0];
+        EXPECT_NE(Warnings()[0].find(c.reason), std::string::npos) << Warnings()[0];
+    }
+}
 
 TEST_F(CatalogueTest, TheFolderIsTheDevicesSpecialPrefixWhenOneIsSet) {
     struct Case {
@@ -249,6 +294,7 @@ TEST_F(CatalogueTest, NamesThatAreNotPlainPictureFileNamesAreSkippedWithoutARequ
     std::vector<Item> items;
     for (const std::string& name : refused) items.push_back(App("refused", name));
     items.push_back(App("fine", std::string(124, 'k') + ".PnG"));  // 128 bytes, any letter case
+    limits.maxItems = items.size();
     ServeCatalogue(items);
     ServeFile(std::string(124, 'k') + ".PnG", PngFile(4, 4));
 
@@ -278,11 +324,140 @@ TEST_F(CatalogueTest, APathThatClimbsOutOfItsFolderIsCachedUnderItsFileNameInsid
     EXPECT_TRUE(Platform::Files::Exists(cache / "my icon#1?.png"));
 }
 
+TEST_F(CatalogueTest, OnlyTheFirstAppsAreShownAndEachPictureIsFetchedAndDecodedOnce) {
+    std::vector<Item> items;
+    for (int i = 0; i < 50; ++i) items.push_back(App("app" + std::to_string(i), i % 2 == 0 ? "icons/shared.png" : "x/shared.png"));
+    items[1] = App("own", "own.png", "missing.jpg");
+    items[2] = App("again", "own.png", "missing.jpg");
+    items[20] = App("late", "late.png");  // past the apps shown
+    ServeCatalogue(items);
+    const std::string shared = PngFile(16, 16);
+    ServeFile("shared.png", shared);
+    ServeFile("own.png", PngFile(8, 8, 1, 2, 3));
+    ServeFile("late.png", PngFile(8, 8));
+
+    const Run run = Fetch({}, [](const CVServerImages& images) {
+        EXPECT_EQ(images.Pictures().Count(), 2u);
+        const auto first = images.Pictures().Find("icons/shared.png");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first, images.Pictures().Find("x/shared.png")) << "one decoded picture, shared";
+        EXPECT_EQ(images.Pictures().Find("missing.jpg"), nullptr);
+    });
+    ASSERT_EQ(run.calls, 1);
+    ASSERT_EQ(run.downloaded->size(), 8u);
+    EXPECT_EQ((*run.downloaded)[7].name, "app7");
+    EXPECT_EQ(files.Requests(), (std::vector<std::string>{"glimoraword/showing.json", "glimoraword/shared.png",
+                                                          "glimoraword/own.png", "glimoraword/missing.jpg"}))
+        << "the shown apps' pictures, each once, a missing one too";
+    EXPECT_TRUE(sink.Contains(LogLevel::Info, "cross promotion: the catalogue lists 50 apps; the first 8 are shown"));
+    EXPECT_EQ(Warnings().size(), 1u) << "the missing picture, once";
+    EXPECT_EQ(Bytes(FileBytes(cache / "shared.png")), shared) << "a picture in its named format is kept as it came";
+}
+
+TEST_F(CatalogueTest, APictureShowsButIsNotCachedWhenTheCacheCannotTakeIt) {
+    struct Case {
+        const char* name;
+        Corvanta::CrossPromo::PictureCacheLimits cache;
+        const char* reason;
+    };
+    const std::string big = PngFile(64, 64);
+    for (const Case& c : {Case{"larger than the cache", {big.size() - 1, 8, 0}, "more than the cache's limit"},
+                          Case{"the disk nearly full", {1u << 20, 8, std::uintmax_t{1} << 62}, "kept for the saves"}}) {
+        sink.Clear();
+        limits.cache = c.cache;
+        ServeCatalogue({App("first", "big.png")});
+        ServeFile("big.png", big);
+        const Run run = Fetch({}, [](const CVServerImages& images) {
+            EXPECT_NE(images.Pictures().Find("big.png"), nullptr) << "it shows this run";
+        });
+        ASSERT_EQ(run.calls, 1) << c.name;
+        EXPECT_FALSE(fs::exists(cache / "big.png")) << c.name;
+        ASSERT_EQ(Warnings().size(), 1u) << c.name;
+        EXPECT_NE(Warnings()[0].find("shows but is not cached"), std::string::npos) << Warnings()[0];
+        EXPECT_NE(Warnings()[0].find(c.reason), std::string::npos) << Warnings()[0];
+    }
+}
+
+TEST_F(CatalogueTest, ADamagedCachedPictureIsFetchedAgain) {
+    ServeCatalogue({App("first", "a.png")});
+    const std::string good = PngFile(8, 8);
+    ServeFile("a.png", good);
+    ASSERT_TRUE(Platform::Files::WriteBytes(cache / "a.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}));
+
+    const Run run = Fetch({}, [](const CVServerImages& images) { EXPECT_NE(images.Pictures().Find("a.png"), nullptr); });
+    ASSERT_EQ(run.calls, 1);
+    EXPECT_EQ(files.Requests().back(), "glimoraword/a.png");
+    EXPECT_EQ(Bytes(FileBytes(cache / "a.png")), good);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find("the cached picture a.png is damaged"), std::string::npos) << Warnings()[0];
+}
+
+TEST_F(CatalogueTest, PicturesAnEarlierVersionCachedInTheDataDirectoryMoveIntoTheCache) {
+    legacy = dir.path;
+    cache = dir.path / Corvanta::CrossPromo::PictureCache::kFolderName;
+    const std::string old = PngFile(8, 8, 9, 9, 9);
+    ASSERT_TRUE(Platform::Files::WriteBytes(legacy / "a.png", std::vector<std::uint8_t>(old.begin(), old.end())));
+    ASSERT_TRUE(Platform::Files::WriteText(legacy / "other.png", "not named by the catalogue"));
+    ServeCatalogue({App("first", "a.png"), App("second", "b.png")});
+    ServeFile("b.png", PngFile(8, 8));
+
+    const Run run = Fetch({}, [](const CVServerImages& images) { EXPECT_NE(images.Pictures().Find("a.png"), nullptr); });
+    ASSERT_EQ(run.calls, 1);
+    EXPECT_EQ(files.Requests(), (std::vector<std::string>{"glimoraword/showing.json", "glimoraword/b.png"}));
+    EXPECT_FALSE(fs::exists(legacy / "a.png"));
+    EXPECT_EQ(Bytes(FileBytes(cache / "a.png")), old);
+    EXPECT_TRUE(fs::exists(legacy / "other.png")) << "a file no catalogue names is not the cache's to move";
+    EXPECT_TRUE(sink.Contains(LogLevel::Info, "cross promotion: 1 pictures cached by an earlier version moved into " +
+                                                  cache.string()));
+}
+
+// The picture work waits on the worker and never on a frame: with the worker held by an earlier
+// job, frames go on, the answer has long arrived, and the picture comes only once the worker is free.
+TEST_F(CatalogueTest, ThePictureIsDecodedOnTheWorkerWhileFramesGoOn) {
+    ServeFile("a.png", PngFile(8, 8));
+    HttpClient http(httpSettings);
+    Platform::BackgroundWorker worker;
+    Corvanta::CrossPromo::PictureShelf shelf;
+    Corvanta::CrossPromo::ImageDownloader downloader(http, cache, worker, shelf, log);
+    Platform::TaskRunner tasks(log);
+    bool done = false;
+    const Platform::TaskHandle task =
+        tasks.Start(downloader.Download(files.BaseUrl() + kPrefix, "a.png", [&done](bool ok) { done = ok; }));
+    const auto frame = [&] {
+        http.Poll();
+        tasks.Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    // The cache lacks the picture, so it is asked for; the answer is taken in only at a later poll.
+    for (int i = 0; i < 1000 && http.InFlightCount() == 0; ++i) frame();
+    ASSERT_EQ(http.InFlightCount(), 1u);
+
+    // Held until released: the picture work the answer brings waits behind it.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const auto holder = worker.Run([released] { released.wait(); });
+    ASSERT_TRUE(TestSupport::Eventually([&] {
+        frame();
+        return http.InFlightCount() == 0;
+    })) << "the answer has arrived";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_TRUE(task.IsRunning()) << "frames go on while the picture waits for the worker";
+    EXPECT_FALSE(shelf.Has("a.png"));
+    EXPECT_FALSE(fs::exists(cache / "a.png"));
+    release.set_value();
+    ASSERT_TRUE(TestSupport::RunFrames(http, tasks, task));
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(holder->IsFinished());
+    EXPECT_NE(shelf.Find("a.png"), nullptr);
+}
+
 TEST_F(CatalogueTest, APictureOverThePixelLimitIsRefused) {
     ServeFile("big.png", PngFile(64, 64));
     ServeFile("small.png", PngFile(4, 4));
     HttpClient http(httpSettings);
-    Corvanta::CrossPromo::ImageDownloader downloader(http, cache, log, 32 * 32);
+    Platform::BackgroundWorker worker;
+    Corvanta::CrossPromo::PictureShelf shelf;
+    Corvanta::CrossPromo::ImageDownloader downloader(http, cache, worker, shelf, log, {32 * 32, 1024});
     Platform::TaskRunner tasks(log);
     std::vector<bool> results;
     for (const char* name : {"big.png", "small.png"}) {
@@ -296,6 +471,8 @@ TEST_F(CatalogueTest, APictureOverThePixelLimitIsRefused) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
     EXPECT_FALSE(fs::exists(cache / "big.png"));
     EXPECT_TRUE(fs::exists(cache / "small.png"));
+    EXPECT_FALSE(shelf.Has("big.png"));
+    EXPECT_NE(shelf.Find("pictures/small.png"), nullptr);
     ASSERT_EQ(Warnings().size(), 1u);
     EXPECT_NE(Warnings()[0].find("more than the limit"), std::string::npos) << Warnings()[0];
 }

@@ -221,7 +221,8 @@ TEST_F(MenuHooksTest, TheIconsKeepClearOfTheTitleAndThePlayButtonAndEverythingIs
     Promo().ShowNextPopup();
     Frames(30);
     Shoot(*renderer, "crosspromo_popup.png");
-    EXPECT_EQ(renderer->UploadedRuntimeTextureCount(), 5u) << "three icons, and the popup's picture and icon";
+    EXPECT_EQ(renderer->UploadedRuntimeTextureCount(), 4u)
+        << "three icons and the popup's picture; its icon is the row's, decoded and uploaded once";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

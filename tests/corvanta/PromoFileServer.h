@@ -1,5 +1,6 @@
 // A file server on 127.0.0.1 for the cross-promotion's tests: answers paths from a table (with
-// error statuses, cut-off and stalled answers), records every path asked for, and makes pictures.
+// error statuses, redirects, cut-off and stalled answers), records every path asked for, and makes
+// pictures.
 #pragma once
 
 #include <chrono>
@@ -26,6 +27,7 @@ public:
         bool truncated = false;  // announces twice the body's length and hangs up after the body
         bool stalls = false;     // answers only once the server stops
         int delayMilliseconds = 0;
+        std::string location;  // sent as the Location header (with a 3xx status, a redirect)
     };
 
     PromoFileServer() {
@@ -69,6 +71,7 @@ private:
         }
         if (answer.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMilliseconds));
         res.status = answer.status;
+        if (!answer.location.empty()) res.set_header("Location", answer.location);
         if (!answer.truncated) {
             res.set_content(answer.body, "application/octet-stream");
             return;

@@ -16,15 +16,25 @@ TEST(AddressOpenerTest, OnlyWebAndStoreSchemesAreAccepted) {
         EXPECT_FALSE(SystemAddressOpener::IsAllowed(address)) << address;
 }
 
-TEST(AddressOpenerTest, ARefusedAddressIsLoggedOnceAndNotOpened) {
+TEST(AddressOpenerTest, ARefusedAddressIsLoggedOnceWithItsReasonAndNotOpened) {
     Log log;
     MemoryLogSink sink(log);
     SystemAddressOpener opener(log);
-    for (const char* address : {"file:///etc/passwd", "javascript:x", "", "; rm -rf /"}) {
+    struct Case {
+        const char* address;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"file:///etc/passwd", "unknown scheme"}, Case{"javascript:x", "unknown scheme"},
+                          Case{"", "unknown scheme"}, Case{"; rm -rf /", "unknown scheme"},
+                          Case{"https://example.com\n--help", "control character"},
+                          Case{"market://details?id=x\x7f", "control character"}}) {
         sink.Clear();
-        EXPECT_FALSE(opener.Open(address)) << address;
-        EXPECT_EQ(sink.Count(LogLevel::Error), 1u) << address;
-        EXPECT_EQ(sink.Entries().size(), 1u) << address;
+        EXPECT_FALSE(opener.Open(c.address)) << c.address;
+        ASSERT_EQ(sink.Entries().size(), 1u) << c.address;
+        EXPECT_EQ(sink.Count(LogLevel::Error), 1u) << c.address;
+        const std::string& line = sink.Entries()[0].text;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
     }
 }
 

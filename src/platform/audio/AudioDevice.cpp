@@ -32,6 +32,7 @@ std::vector<AudioClipPtr> LoadAudioFolder(AudioDevice& device, const TextResourc
         }
         return clips;
     }
+    log.Info("no audio folder " + std::string(folder) + " in the resources; its sounds stay silent");
     return clips;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace Platform {
 
@@ -144,6 +145,44 @@ std::optional<ImageData> ImageCodec::Decode(std::span<const std::uint8_t> bytes,
     image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);
     return image;
+}
+
+ImageData ImageCodec::FitWithin(ImageData image, int maxSide) {
+    if (!IsWellFormed(image) || maxSide <= 0 || (image.width <= maxSide && image.height <= maxSide)) return image;
+    const int longer = std::max(image.width, image.height);
+    const int width = std::max(1, static_cast<int>(static_cast<std::int64_t>(image.width) * maxSide / longer));
+    const int height = std::max(1, static_cast<int>(static_cast<std::int64_t>(image.height) * maxSide / longer));
+    ImageData scaled;
+    scaled.width = width;
+    scaled.height = height;
+    scaled.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const auto span = [](int index, int to, int from) {
+        const int first = static_cast<int>(static_cast<std::int64_t>(index) * from / to);
+        const int last = static_cast<int>(static_cast<std::int64_t>(index + 1) * from / to);
+        return std::pair{first, std::max(last, first + 1)};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom] = span(y, height, image.height);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = span(x, width, image.width);
+            std::uint64_t sum[3] = {};
+            std::uint64_t alpha = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                const std::uint8_t* row = image.rgba.data() + (static_cast<std::size_t>(sy) * image.width + left) * 4;
+                for (int sx = left; sx < right; ++sx, row += 4) {
+                    sum[0] += static_cast<std::uint64_t>(row[0]) * row[3];
+                    sum[1] += static_cast<std::uint64_t>(row[1]) * row[3];
+                    sum[2] += static_cast<std::uint64_t>(row[2]) * row[3];
+                    alpha += row[3];
+                }
+            }
+            const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * static_cast<std::uint64_t>(right - left);
+            std::uint8_t* out = scaled.rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<std::uint8_t>((sum[c] + alpha / 2) / alpha);
+            out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+        }
+    }
+    return scaled;
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const ImageData& image) {

@@ -22,6 +22,10 @@ public:
     // maxPixels pixels (a small file may announce a huge picture).
     static std::optional<ImageData> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                                            std::int64_t maxPixels = kDefaultMaxPixels);
+    // The picture scaled down so that neither side is longer than maxSide, each new pixel the mean
+    // of the pixels it covers (alpha-weighted, so transparent pixels lend no colour); a picture
+    // within the bound, or one whose buffer does not match its size, comes back as it was.
+    static ImageData FitWithin(ImageData image, int maxSide);
     // Encoded bytes; empty when the image is empty or its pixel buffer does not match its size.
     static std::vector<std::uint8_t> EncodePng(const ImageData& image);
     // JPEG keeps no alpha; quality 1 to 100.

@@ -65,11 +65,11 @@ HttpResponse Classify(CURLcode code, long status, TransferState& state, const ch
 
 long Milliseconds(double seconds) { return static_cast<long>(std::clamp(seconds, 0.001, 86400.0) * 1000.0); }
 
-// One blocking GET on the worker's handle.
-HttpResponse Transfer(CURL* curl, const std::string& url, const HttpSettings& settings,
+// One blocking GET on the worker's handle, taking in at most maxBytes.
+HttpResponse Transfer(CURL* curl, const std::string& url, const HttpSettings& settings, std::size_t maxBytes,
                       const std::atomic<bool>& abandoned, const std::atomic<bool>& stopping) {
     TransferState state;
-    state.limit = settings.maxResponseBytes;
+    state.limit = maxBytes;
     state.abandoned = &abandoned;
     state.stopping = &stopping;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -85,7 +85,7 @@ HttpResponse Transfer(CURL* curl, const std::string& url, const HttpSettings& se
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(settings.totalTimeoutSeconds));
     // An announced length over the limit is refused before the body arrives; an unannounced one
     // is cut off by the write callback.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxResponseBytes));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     // Error statuses end the transfer at once instead of reading an error page.
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     // Signals cannot reach a worker thread safely.
@@ -135,7 +135,7 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) {
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, std::size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>(std::move(url));
     const std::uint64_t id = m_nextId++;
     m_inFlight.emplace(id, request);
@@ -146,7 +146,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) {
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_jobs.push_back({id, request->Url(), request->AbandonedFlag()});
+        const std::size_t limit = maxBytes == 0 ? m_settings.maxResponseBytes : std::min(maxBytes, m_settings.maxResponseBytes);
+        m_jobs.push_back({id, request->Url(), limit, request->AbandonedFlag()});
     }
     m_wake.notify_one();
     return request;
@@ -181,7 +182,7 @@ void HttpClient::WorkerLoop() {
         if (job.abandoned->load(std::memory_order_relaxed)) continue;
         lock.unlock();
         HttpResponse response = curl != nullptr
-            ? Transfer(curl, job.url, m_settings, *job.abandoned, m_stopping)
+            ? Transfer(curl, job.url, m_settings, job.maxBytes, *job.abandoned, m_stopping)
             : HttpResponse(HttpResult::ConnectionError, 0, {}, "the HTTP library could not be started");
         lock.lock();
         m_finished.push_back({job.id, std::move(response)});

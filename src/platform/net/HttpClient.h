@@ -28,8 +28,9 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Queues a GET. Only http and https addresses are fetched: anything else ends as a connection
-    // error at the next Poll, without a transfer.
-    std::shared_ptr<HttpRequest> Get(std::string url);
+    // error at the next Poll, without a transfer. maxBytes, when not 0, is this answer's own limit in
+    // place of the settings' (it can only be lower).
+    std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBytes = 0);
     // Frame thread, once per frame: completes every request whose transfer has ended since.
     void Poll();
     // Requests handed out and not yet completed by Poll.
@@ -42,6 +43,7 @@ private:
     struct Job {
         std::uint64_t id;
         std::string url;
+        std::size_t maxBytes;
         std::shared_ptr<std::atomic<bool>> abandoned;
     };
     struct Finished {

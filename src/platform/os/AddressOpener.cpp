@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -47,7 +48,9 @@ namespace {
 
 bool CheckAllowed(const std::string& address, Log& log) {
     if (SystemAddressOpener::IsAllowed(address)) return true;
-    log.Error("Refused to open an address with an unknown scheme: '" + Printable(address) + "'");
+    const bool control = std::any_of(address.begin(), address.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+    log.Error(std::string("Refused to open an address ") +
+              (control ? "with a control character: '" : "with an unknown scheme: '") + Printable(address) + "'");
     return false;
 }
 

@@ -1,15 +1,18 @@
 #include "corvanta/cross_promo/core/CVServerImages.h"
 
+#include <set>
+#include <string>
 #include <utility>
 
+#include "corvanta/cross_promo/core/Extensions.h"
 #include "corvanta/cross_promo/core/Print.h"
 
 namespace Corvanta::CrossPromo {
 
 CVServerImages::CVServerImages(std::string url, Platform::HttpClient& http, std::filesystem::path cacheDirectory,
-                               Platform::Log& log)
+                               Platform::Log& log, CatalogueLimits limits, std::filesystem::path legacyCacheDirectory)
     : _url(std::move(url)) {
-    ConnectDownloaders(http, std::move(cacheDirectory), log);
+    ConnectDownloaders(http, std::move(cacheDirectory), log, limits, std::move(legacyCacheDirectory));
 }
 
 CVServerImages::CVServerImages(const CVServerImages& other)
@@ -21,10 +24,16 @@ CVServerImages::CVServerImages(const CVServerImages& other)
       _url(other._url) {}
 
 void CVServerImages::ConnectDownloaders(Platform::HttpClient& http, std::filesystem::path cacheDirectory,
-                                        Platform::Log& log) {
+                                        Platform::Log& log, CatalogueLimits limits,
+                                        std::filesystem::path legacyCacheDirectory) {
     m_cacheDirectory = std::move(cacheDirectory);
-    _showingDownloader = std::make_unique<JsonDownloader<Showing>>(http);
-    _imgDownloader = std::make_unique<ImageDownloader>(http, m_cacheDirectory, log);
+    m_maxItems = limits.maxItems;
+    m_log = &log;
+    _showingDownloader = std::make_unique<JsonDownloader<Showing>>(http, limits.maxCatalogueBytes);
+    auto cache = std::make_shared<PictureCache>(m_cacheDirectory, limits.cache, std::move(legacyCacheDirectory));
+    // The one thread of picture work, made only by a system that fetches.
+    if (!m_worker) m_worker = std::make_unique<Platform::BackgroundWorker>();
+    _imgDownloader = std::make_unique<ImageDownloader>(http, std::move(cache), *m_worker, m_pictures, log, limits.pictures);
 }
 
 Platform::Task CVServerImages::InitServerImages() {
@@ -41,6 +50,9 @@ Platform::Task CVServerImages::InitServerImages() {
     Platform::Task catalogue = _showingDownloader->Download(address, [this, address](std::optional<Showing> file, bool err) {
         if (err) {
             Print::Log("error when downloading " + address);
+            // Once a run: the catalogue is asked for only at the start.
+            m_log->Warning("cross promotion: the catalogue " + Extensions::Printable(address) +
+                           " was not taken: " + _showingDownloader->Error());
             _showing.reset();
             return;
         }
@@ -48,20 +60,30 @@ Platform::Task CVServerImages::InitServerImages() {
     });
     co_await catalogue;
     if (!_showing) co_return;
+    if (_showing->items.size() > m_maxItems) {
+        m_log->Info("cross promotion: the catalogue lists " + std::to_string(_showing->items.size()) +
+                    " apps; the first " + std::to_string(m_maxItems) + " are shown");
+        _showing->items.resize(m_maxItems);
+    }
 
     // Indexed: the catalogue stays as it is while the sequence runs, but a reference into it would
-    // not survive a change.
+    // not survive a change. A picture named by several apps is tried once: once it has arrived
+    // the downloader finds it on the shelf, and one that failed fails once.
+    std::set<std::string> tried;
     for (std::size_t i = 0; i < _showing->items.size(); ++i) {
         const Item item = _showing->items[i];
-        if (!item.IconExists(m_cacheDirectory)) {
+        if (tried.insert(item.icon).second) {
             Platform::Task icon = _imgDownloader->Download(BaseUrl(), item.icon, [](bool) {});
             co_await icon;
         }
-        if (!item.thumbnail.empty() && !item.ThumbExists(m_cacheDirectory)) {
+        if (!item.thumbnail.empty() && tried.insert(item.thumbnail).second) {
             Platform::Task thumbnail = _imgDownloader->Download(BaseUrl(), item.thumbnail, [](bool) {});
             co_await thumbnail;
         }
     }
+    if (const std::size_t moved = _imgDownloader->MovedIntoCache(); moved > 0)
+        m_log->Info("cross promotion: " + std::to_string(moved) + " pictures cached by an earlier version moved into " +
+                    m_cacheDirectory.string());
 
     const std::vector<Item> items = _showing->items;
     // A callback may add callbacks; those wait for the next catalogue.

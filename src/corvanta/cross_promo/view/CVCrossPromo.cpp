@@ -1,5 +1,6 @@
 #include "corvanta/cross_promo/view/CVCrossPromo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "corvanta/cross_promo/view/SceneLayer.h"
@@ -19,6 +20,7 @@ CVCrossPromo::CVCrossPromo(const CVCrossPromo& other)
       MaxPopupCounter(other.MaxPopupCounter),
       m_iconLayer(other.m_iconLayer),
       m_httpSettings(other.m_httpSettings),
+      m_limits(other.m_limits),
       m_dataDirectory(other.m_dataDirectory) {}
 
 void CVCrossPromo::RemapReferences(const ::Platform::CloneMap& map) {
@@ -37,7 +39,7 @@ void CVCrossPromo::InitSystem() {
         {Device::Android, [](const Item& item) { return item.google; }},
     };
     if (m_dataDirectory.empty()) m_dataDirectory = world.GetStorage().DataDirectory();
-    if (Popup != nullptr) Popup->InitPopup(m_dataDirectory);
+    if (Popup != nullptr) Popup->InitPopup(Pictures());
     SetVisibleIconGroup(false);
 
     if (Url().empty()) {
@@ -45,7 +47,8 @@ void CVCrossPromo::InitSystem() {
     } else {
         m_http = std::make_unique<::Platform::HttpClient>(m_httpSettings);
         m_tasks = std::make_unique<::Platform::TaskRunner>(world.GetLog());
-        ConnectDownloaders(*m_http, m_dataDirectory, world.GetLog());
+        // Pictures have a folder of their own; earlier versions kept them in the data directory.
+        ConnectDownloaders(*m_http, m_dataDirectory / PictureCache::kFolderName, world.GetLog(), m_limits, m_dataDirectory);
         m_fetch = m_tasks->Start(InitServerImages());
     }
     OnDownloaded.push_back([this](const std::vector<Item>& items) { BuildIcons(items); });
@@ -72,6 +75,7 @@ void CVCrossPromo::OnChangeScene(int index) {
     }
 
     m_indexScene = index;
+    m_saidStillDownloading = false;
     if (index != 0) {
         TryShow([this] { IncrementCounter(); });
         return;
@@ -89,6 +93,9 @@ void CVCrossPromo::TryShow(const std::function<void()>& cb) {
         if (cb) cb();
         return;
     }
+    // Once a scene: the menus ask on every tap.
+    if (m_saidStillDownloading) return;
+    m_saidStillDownloading = true;
     if (::Platform::World* world = GetWorld()) world->GetLog().Info(kStillDownloading);
 }
 
@@ -115,15 +122,17 @@ void CVCrossPromo::BuildIcons(const std::vector<Item>& items) {
     if (IconTemplate == nullptr) return;
     // Every copy is taken from the template before the template becomes the first icon: a copy of a
     // set-up icon would carry its tap hook, which would pulse and open the first icon instead.
+    // The fetch sequence shows no more than the limit; the row is built for no more either way.
+    const std::size_t shown = std::min(items.size(), m_limits.maxItems);
     std::vector<CVIcon*> icons{IconTemplate};
-    for (std::size_t i = 1; i < items.size(); ++i)
+    for (std::size_t i = 1; i < shown; ++i)
         if (CVIcon* copy = Kestrum::ComponentExt::Clone<CVIcon>(*IconTemplate, IconGroup, {})) icons.push_back(copy);
 
     const GetUrl& urlFor = _handlers.at(Platform);
-    for (std::size_t i = 0; i < items.size() && i < icons.size(); ++i) {
+    for (std::size_t i = 0; i < shown && i < icons.size(); ++i) {
         const Item& item = items[i];
         CrossPromoItem promoItem(item, urlFor(item));
-        icons[i]->InitIcon(promoItem, m_dataDirectory);
+        icons[i]->InitIcon(promoItem, Pictures());
         _icons.push_back(icons[i]);
         if (!item.thumbnail.empty()) _popups.push_back(std::move(promoItem));
     }

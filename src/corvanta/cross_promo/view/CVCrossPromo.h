@@ -45,8 +45,8 @@ public:
     void UpdateSystem(float dt) override;
     void OnChangeScene(int index) override;
 
-    // Runs cb now when the download has finished; otherwise writes "still downloading" to the log
-    // and drops cb.
+    // Runs cb now when the download has finished; otherwise drops cb, writing "still downloading"
+    // to the log the first time in each scene.
     void TryShow(const std::function<void()>& cb);
     bool IsDownloaded() const { return _downloaded; }
     void SetVisibleIconGroup(bool flag);
@@ -69,6 +69,7 @@ public:
     // The icon group's own canvas, drawn above every scene.
     Platform::SceneObject* m_iconLayer = nullptr;
     Platform::HttpSettings m_httpSettings;
+    CatalogueLimits m_limits;
     // The app's persistent data directory, where the pictures are cached; empty means the world's.
     std::filesystem::path m_dataDirectory;
 
@@ -92,6 +93,7 @@ private:
     bool _downloaded = false;
     int m_indexScene = -1;
     bool m_isFirstEntry = true;
+    bool m_saidStillDownloading = false;  // in this scene
 };
 
 }  // namespace Corvanta::CrossPromo

@@ -8,11 +8,12 @@
 
 namespace Corvanta::CrossPromo {
 
-void CVIcon::InitIcon(CrossPromoItem it, const std::filesystem::path& cacheDirectory) {
+void CVIcon::InitIcon(CrossPromoItem it, const PictureShelf& pictures) {
     // The template's icon waits hidden, so an empty catalogue shows no blank icon.
     Owner().SetActive(true);
     _item = std::move(it);
-    if (Img != nullptr) Img->texture = _item.Model.GetIconTexture(cacheDirectory);
+    // Shared with every other element that shows the same picture: decoded once, off the frame.
+    if (Img != nullptr) Img->texture = pictures.Find(_item.Model.icon);
 
     _btn = std::make_unique<Kestrum::UI::CommonButton>(Owner(), [] {});
     if (m_openOnPress) BindTapToPress();

@@ -2,9 +2,9 @@
 // looping tween, and opens the app's store page.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
+#include "corvanta/cross_promo/core/PictureShelf.h"
 #include "corvanta/cross_promo/view/CrossPromoItem.h"
 #include "kestrum/tween/core/ITween.h"
 #include "kestrum/ui/buttons/CommonButton.h"
@@ -23,9 +23,10 @@ public:
         : ComponentOf(other), Img(other.Img), m_addressOpener(other.m_addressOpener), m_openOnPress(other.m_openOnPress) {}
     void RemapReferences(const Platform::CloneMap& map) override { map.Remap(Img); }
 
-    // Shows the icon's object with the item's cached icon (nothing when the file is missing), makes the object a button
-    // whose tap only pulses it, and starts the tween component on the object. Once per icon.
-    void InitIcon(CrossPromoItem it, const std::filesystem::path& cacheDirectory);
+    // Shows the icon's object with the item's icon from the shelf (nothing when it did not arrive),
+    // makes the object a button whose tap only pulses it, and starts the tween component on the
+    // object. Once per icon.
+    void InitIcon(CrossPromoItem it, const PictureShelf& pictures);
     // Once per frame: the tap pulse, then the looping tween.
     void UpdateIcon(float dt);
     // Opens the item's store address.

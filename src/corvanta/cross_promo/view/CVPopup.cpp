@@ -23,8 +23,8 @@ void CVPopup::RemapReferences(const Platform::CloneMap& map) {
     map.RemapAll(CloseTriggers);
 }
 
-void CVPopup::InitPopup(const std::filesystem::path& cacheDirectory) {
-    m_cacheDirectory = cacheDirectory;
+void CVPopup::InitPopup(const PictureShelf& pictures) {
+    m_pictures = &pictures;
     if (BtnDownload != nullptr && m_downloadTap == nullptr) {
         m_downloadTap = std::make_unique<Kestrum::UI::CTapHandler>(*BtnDownload, [this] { OnDownload(); });
         m_downloadPulse = std::make_unique<Kestrum::Tween::Tweener>(
@@ -43,8 +43,8 @@ void CVPopup::UpdatePopup(float dt) {
 
 void CVPopup::SetItem(CrossPromoItem item) {
     _item = std::move(item);
-    if (ImgThumb != nullptr) ImgThumb->texture = _item.Model.GetThumbTexture(m_cacheDirectory);
-    if (ImgIcon != nullptr) ImgIcon->texture = _item.Model.GetIconTexture(m_cacheDirectory);
+    if (ImgThumb != nullptr) ImgThumb->texture = m_pictures != nullptr ? m_pictures->Find(_item.Model.thumbnail) : nullptr;
+    if (ImgIcon != nullptr) ImgIcon->texture = m_pictures != nullptr ? m_pictures->Find(_item.Model.icon) : nullptr;
     if (TxtTitle != nullptr) TxtTitle->text = _item.Model.name;
     if (Root == nullptr) return;
     if (Platform::World* world = GetWorld()) RaiseAboveScene(*world, *Root);

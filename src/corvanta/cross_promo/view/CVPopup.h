@@ -2,10 +2,10 @@
 // button that opens the store page, and close triggers that hide it.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "corvanta/cross_promo/core/PictureShelf.h"
 #include "corvanta/cross_promo/view/CrossPromoItem.h"
 #include "kestrum/tween/core/CTweenChainer.h"
 #include "kestrum/tween/core/Tweener.h"
@@ -38,14 +38,15 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
     // Hooks the taps: the download button opens the current item's store address and the popup
-    // stays open; each close trigger hides the popup. Pictures are read from cacheDirectory.
-    void InitPopup(const std::filesystem::path& cacheDirectory);
+    // stays open; each close trigger hides the popup. Pictures come from the shelf, which must
+    // outlive the popup.
+    void InitPopup(const PictureShelf& pictures);
     // Once per frame: the appearing animation and the download button's pulse.
     void UpdatePopup(float dt);
 
     const CrossPromoItem& Item() const { return _item; }
-    // Shows the popup over everything with this item's picture, icon (nothing when a file is
-    // missing) and title; an open popup takes the new content.
+    // Shows the popup over everything with this item's picture, icon (nothing when one did not
+    // arrive) and title; an open popup takes the new content.
     void SetItem(CrossPromoItem item);
     bool IsShown() const { return Root != nullptr && Root->ActiveSelf(); }
 
@@ -63,7 +64,7 @@ private:
     void Close();
 
     CrossPromoItem _item;
-    std::filesystem::path m_cacheDirectory;
+    const PictureShelf* m_pictures = nullptr;
     std::unique_ptr<Kestrum::UI::CTapHandler> m_downloadTap;
     std::vector<std::unique_ptr<Kestrum::UI::CTapHandler>> m_closeTaps;
     std::unique_ptr<Kestrum::Tween::Tweener> m_downloadPulse;

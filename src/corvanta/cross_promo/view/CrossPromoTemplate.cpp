@@ -226,6 +226,18 @@ CrossPromoSettings CrossPromoSettings::FromSettings(const Platform::Settings& se
     read.maxPopupCounter = static_cast<int>(std::clamp<long long>(
         settings.GetInt("crosspromo.max_popup_counter", kDefaultMaxPopupCounter), 0, std::numeric_limits<int>::max()));
     read.http = Platform::HttpSettings::FromSettings(settings);
+    CatalogueLimits& limits = read.limits;
+    limits.maxItems = static_cast<std::size_t>(std::clamp<long long>(
+        settings.GetInt("crosspromo.max_items", static_cast<long long>(limits.maxItems)), 0, kMostItems));
+    const auto positive = [&settings](const char* key, auto fallback) {
+        const long long value = settings.GetInt(key, static_cast<long long>(fallback));
+        return value > 0 ? static_cast<decltype(fallback)>(value) : fallback;
+    };
+    limits.maxCatalogueBytes = positive("crosspromo.max_catalogue_bytes", limits.maxCatalogueBytes);
+    limits.cache.maxBytes = positive("crosspromo.cache_max_bytes", limits.cache.maxBytes);
+    limits.cache.maxFiles = positive("crosspromo.cache_max_files", limits.cache.maxFiles);
+    limits.cache.keepFreeBytes = static_cast<std::uintmax_t>(std::max<long long>(
+        0, settings.GetInt("crosspromo.cache_keep_free_bytes", static_cast<long long>(limits.cache.keepFreeBytes))));
     read.dataDirectory = std::move(dataDirectory);
     return read;
 }
@@ -240,6 +252,7 @@ Platform::ObjectTemplate BuildCrossPromoSystem(const CrossPromoSettings& setting
     promo.SpecialPrefixForIOS = settings.prefixIos;
     promo.MaxPopupCounter = settings.maxPopupCounter;
     promo.m_httpSettings = settings.http;
+    promo.m_limits = settings.limits;
     promo.m_dataDirectory = settings.dataDirectory;
     BuildIcons(*system, promo, opener, sprites);
     BuildPopup(*system, promo, opener, sprites);
