@@ -140,7 +140,7 @@ void MeasureProbe(benchmark::State& state, const FileServer& server, double seco
         rssMiB = static_cast<double>(run.maxRssKiB) / 1024.0;
         label = match[6].matched ? "cut short: " + match[6].str()
                                  : std::string(match[3].str() == "1" ? "shown" : "not shown") + ", " + match[4].str() + " icons";
-        state.counters["longest_frame_ms"] = longestMs;
+        state.counters["longest_frame_s"] = longestMs / 1000.0;
         state.counters["max_rss_MiB"] = rssMiB;
         fs::remove_all(work, ec);
     }

@@ -202,6 +202,12 @@ std::vector<Row> Rows() {
                    "at most the delay timer (≤ 1)", atMost(1.0)),
         Timed("one frame of the main menu's fireflies", "BM_MenuFirefliesFrame"),
         Timed("drawing a typical puzzle screen offscreen at 540 x 960", "BM_DrawPuzzleScreen"),
+        Counted("longest frame with a catalogue of 100,000 apps from 127.0.0.1 (`glimora_promo_probe`)",
+                "CrossPromoHugeCatalogue", Kind::Seconds, "longest_frame_s"),
+        Counted("peak memory (max RSS) with that catalogue", "CrossPromoHugeCatalogue", Kind::MiB, "max_rss_MiB"),
+        Counted("longest frame with 100 apps naming one 4096 x 4096 icon (a 10 MB PNG)", "CrossPromoHugePicture",
+                Kind::Seconds, "longest_frame_s"),
+        Counted("peak memory (max RSS) with that catalogue", "CrossPromoHugePicture", Kind::MiB, "max_rss_MiB"),
     };
 }
 

@@ -280,6 +280,50 @@ TEST_F(CrossPromoTest, ACatalogueThatNeverArrivesKeepsEverythingHiddenForTheRun)
     }
 }
 
+TEST_F(CrossPromoTest, OfHundredsOfAppsNamingOnePictureTheFirstFewAreShownSharingItAndItIsCachedInItsOwnFolder) {
+    std::vector<nlohmann::json> items;
+    for (int i = 0; i < 500; ++i) {
+        nlohmann::json item = App("app" + std::to_string(i), i % 3 == 0 ? "thumbs/big.png" : "");
+        item["icon"] = "icons/same.png";
+        items.push_back(item);
+    }
+    ServeCatalogue(items);
+    files.Serve("glimoraword/same.png", PngFile(8, 8));
+    files.Serve("glimoraword/big.png", PngFile(16, 8));
+    RegisterScenes();
+    Load("A");
+    ASSERT_TRUE(FramesUntilDownloaded());
+
+    const auto& icons = Promo().Icons();
+    ASSERT_EQ(icons.size(), Corvanta::CrossPromo::CatalogueLimits::kDefaultMaxItems);
+    for (const CVIcon* icon : icons) EXPECT_EQ(icon->Img->texture, icons[0]->Img->texture) << "one picture, decoded once";
+    ASSERT_NE(icons[0]->Img->texture, nullptr);
+    EXPECT_EQ(Promo().Popups().size(), 3u) << "apps 0, 3 and 6 of the eight have a big picture";
+    EXPECT_EQ(files.Requests().size(), 3u) << "the catalogue and its two pictures, once each";
+
+    const std::filesystem::path folder = dataDir.path / "promo-cache";
+    EXPECT_TRUE(std::filesystem::exists(folder / "same.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "big.png"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir.path / "same.png")) << "not among the saves";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(CrossPromoTest, StillDownloadingIsSaidOnceInEachScene) {
+    files.Serve("glimoraword/showing.json", {200, nlohmann::json{{"items", {App("alpha", "")}}}.dump(), false, false, 400});
+    RegisterScenes();
+    Load("A");
+    const auto said = [this] {
+        std::size_t count = 0;
+        for (const auto& entry : sink.Entries()) count += entry.text == kStill;
+        return count;
+    };
+    for (int i = 0; i < 3; ++i) Promo().TryShow([] {});
+    EXPECT_EQ(said(), 1u);
+    Load("B");  // its own counting step says it once more
+    Promo().TryShow([] {});
+    EXPECT_EQ(said(), 2u);
+}
+
 TEST_F(CrossPromoTest, AnEmptyCatalogueBuildsNoIconAndShowsNoPopup) {
     ServeCatalogue({});
     RegisterScenes();
@@ -338,6 +382,29 @@ TEST(CrossPromoSettingsTest, ReadsTheBlockAndClosesTheBaseAddressWithASlash) {
     EXPECT_DOUBLE_EQ(read.http.totalTimeoutSeconds, 7.0);
     EXPECT_EQ(read.dataDirectory, "/data");
     EXPECT_EQ(Corvanta::CrossPromo::CrossPromoSettings::FromSettings(Platform::Settings(), "").baseUrl, "");
+}
+
+TEST(CrossPromoSettingsTest, ReadsTheLimitsAndKeepsTheDefaultsForValuesOutOfRange) {
+    using Corvanta::CrossPromo::CrossPromoSettings;
+    const auto limits = [](Platform::Settings::Json block) {
+        return CrossPromoSettings::FromSettings(Platform::Settings(Platform::Settings::Json{{"crosspromo", block}}), "").limits;
+    };
+    const auto read = limits({{"max_items", 3}, {"max_catalogue_bytes", 1000}, {"cache_max_bytes", 2000},
+                              {"cache_max_files", 4}, {"cache_keep_free_bytes", 0}});
+    EXPECT_EQ(read.maxItems, 3u);
+    EXPECT_EQ(read.maxCatalogueBytes, 1000u);
+    EXPECT_EQ(read.cache.maxBytes, 2000u);
+    EXPECT_EQ(read.cache.maxFiles, 4u);
+    EXPECT_EQ(read.cache.keepFreeBytes, 0u);
+
+    const auto odd = limits({{"max_items", 100000}, {"max_catalogue_bytes", -1}, {"cache_max_bytes", 0},
+                             {"cache_max_files", -3}, {"cache_keep_free_bytes", -5}});
+    EXPECT_EQ(odd.maxItems, static_cast<std::size_t>(CrossPromoSettings::kMostItems));
+    EXPECT_EQ(odd.maxCatalogueBytes, Corvanta::CrossPromo::CatalogueLimits::kDefaultMaxCatalogueBytes);
+    EXPECT_EQ(odd.cache.maxBytes, Corvanta::CrossPromo::PictureCacheLimits::kDefaultMaxBytes);
+    EXPECT_EQ(odd.cache.maxFiles, Corvanta::CrossPromo::PictureCacheLimits::kDefaultMaxFiles);
+    EXPECT_EQ(odd.cache.keepFreeBytes, 0u);
+    EXPECT_EQ(limits({{"max_items", -2}}).maxItems, 0u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
         bool truncated = false;  // announces twice the body's length and hangs up after the body
         bool stalls = false;     // answers only once the server stops
         int delayMilliseconds = 0;
-        std::string location;  // sent as the Location header (with a 3xx status, a redirect)
+        std::string location = {};  // sent as the Location header (with a 3xx status, a redirect)
     };
 
     PromoFileServer() {

@@ -94,7 +94,9 @@ TEST_F(AudioFolderTest, LoadsEveryClipOfTheFolderByNameAndReportsBadFiles) {
     EXPECT_NE(Errors()[0].find("broken.wav: not a RIFF WAVE file"), std::string::npos) << Errors()[0];
 
     EXPECT_TRUE(Platform::LoadAudioFolder(device, resources, "audio/missing", log).empty());
-    EXPECT_EQ(Errors().size(), 1u) << "a missing folder is simply empty";
+    EXPECT_EQ(Errors().size(), 1u) << "a missing folder is no error: the game plays without its sounds";
+    EXPECT_TRUE(sink.Contains(Platform::LogLevel::Info, "no audio folder audio/missing in the resources; its sounds stay silent"))
+        << "but it says so";
 }
 
 // SDL's dummy output plays in real time without a sound card.

@@ -158,6 +158,30 @@ TEST(ImageCodecTest, AJpegWithABrokenHuffmanTableIsRefused) {
     }
 }
 
+TEST(ImageCodecTest, APictureIsScaledDownToTheBoundKeepingItsShapeAndItsMeanColours) {
+    ImageData halves;  // 8 x 4: the left half red, the right half transparent
+    halves.width = 8;
+    halves.height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            halves.rgba.insert(halves.rgba.end(), x < 4 ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
+                                                         : std::initializer_list<std::uint8_t>{0, 255, 0, 0});
+    const ImageData fitted = ImageCodec::FitWithin(halves, 2);
+    ASSERT_EQ(fitted.width, 2);
+    ASSERT_EQ(fitted.height, 1);
+    EXPECT_EQ(fitted.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0})) << "transparent pixels lend no colour";
+
+    const ImageData mixed = ImageCodec::FitWithin(halves, 1);
+    ASSERT_EQ(mixed.width, 1);
+    EXPECT_EQ(mixed.rgba, (std::vector<std::uint8_t>{255, 0, 0, 128})) << "the red at half its cover";
+
+    const ImageData tall = ImageCodec::FitWithin(Gradient(300, 1000), 100);
+    EXPECT_EQ(tall.width, 30);
+    EXPECT_EQ(tall.height, 100);
+    const ImageData small = Gradient(50, 40);
+    EXPECT_EQ(ImageCodec::FitWithin(small, 100).rgba, small.rgba) << "a picture within the bound stays as it is";
+}
+
 TEST(ImageCodecTest, EncodingAnImageWhosePixelsDoNotMatchItsSizeGivesNothing) {
     ImageData empty;
     ImageData shortBuffer = Gradient(4, 4);
