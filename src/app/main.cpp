@@ -1,5 +1,6 @@
 // glimora-word: parses the command line and runs the game.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
         std::printf("glimora-word %s\n", GLIMORA_VERSION);
         return 0;
     }
-    Glimora::App::Application app(options);
-    return app.Run();
+    // The frame's own calls are guarded; this is for whatever else a broken machine may throw
+    // (memory running out), which would otherwise end in an abort without a word.
+    try {
+        Glimora::App::Application app(options);
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "glimora-word: the game stopped: %s\n", e.what());
+        return 1;
+    }
 }
