@@ -90,7 +90,7 @@ std::optional<int> Application::Prepare() {
     // A file named on the command line that cannot be read is a mistake on the command line.
     if (m_options.settingsFile) {
         if (const auto unreadable = m_settings.ApplyFile(*m_options.settingsFile, m_log)) {
-            std::fprintf(stderr, "cannot read the settings: %s\n", unreadable->c_str());
+            m_log.Error("cannot read the settings: " + *unreadable);
             return 2;
         }
     }
@@ -113,10 +113,8 @@ std::optional<int> Application::Prepare() {
         m_dataDir = *dataDir;
         // Two copies on one directory would each save over the other's progress at exit.
         if (m_storage->ClaimDirectory() == Platform::Storage::Claim::HeldByAnother) {
-            std::fprintf(stderr,
-                         "glimora-word: another copy of the game is running on the data directory %s; "
-                         "close it first, or give this one another --data-dir\n",
-                         m_dataDir.c_str());
+            m_log.Error("another copy of the game is running on the data directory " + m_dataDir.string() +
+                        "; close it first, or give this one another --data-dir");
             return 1;
         }
     }
@@ -271,6 +269,7 @@ std::optional<std::string> StartFirstScene(Platform::World& world) {
 }
 
 int Application::Run() {
+    const StopSignals stopSignals;
     if (const std::optional<int> refused = Prepare()) return *refused;
     if (m_options.autoplay) {
         // Headless runs repeat themselves; a windowed bot plays differently every time.
@@ -288,7 +287,6 @@ int Application::Run() {
         clock = std::make_unique<Platform::FixedStepClock>(static_cast<float>(fixedStep));
     else
         clock = std::make_unique<Platform::RealTimeClock>(targetFps, static_cast<float>(maxStep));
-    const StopSignals stopSignals;
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
     m_sprites.LoadManifest(m_assetsDir, m_log);

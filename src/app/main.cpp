@@ -1,4 +1,5 @@
 // glimora-word: parses the command line and runs the game.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,7 +8,17 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 
+namespace {
+
+// A write to a pipe whose reader has gone (the log piped into head, say) fails instead of ending
+// the program with its progress unsaved. A handler rather than SIG_IGN, so that the programs the
+// game starts get the default back.
+void OnBrokenPipe(int) {}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, OnBrokenPipe);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = Glimora::App::ParseCommandLine(args);
     if (const auto* error = std::get_if<Glimora::App::CommandLineError>(&parsed)) {
