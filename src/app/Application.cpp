@@ -112,11 +112,15 @@ std::optional<int> Application::Prepare() {
     } else {
         m_dataDir = *dataDir;
         // Two copies on one directory would each save over the other's progress at exit.
-        if (m_storage->ClaimDirectory() == Platform::Storage::Claim::HeldByAnother) {
+        std::string lockError;
+        const Platform::Storage::Claim claim = m_storage->ClaimDirectory(&lockError);
+        if (claim == Platform::Storage::Claim::HeldByAnother) {
             m_log.Error("another copy of the game is running on the data directory " + m_dataDir.string() +
                         "; close it first, or give this one another --data-dir");
             return 1;
         }
+        // A directory that cannot be written says so at its first save.
+        if (claim == Platform::Storage::Claim::NotPossible) m_log.Info("the data directory is not locked: " + lockError);
     }
 
     m_resources.AddRoot(m_assetsDir / "text");
