@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,6 +86,42 @@ void StartupHeadless(benchmark::State& state) {
                     data.path / "log.txt", "offscreen");
 }
 BENCHMARK(StartupHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A settings file of 588,000 keys, 10 MB, as a hand-edited or generated one may be. It is over
+// the 1 MB a settings file may hold, so the start is refused unread, with one line and exit 2:
+// the figure is that refusal's. The whole file used to be parsed, in time quadratic in its keys
+// (6 minutes), and each key warned of.
+void StartupHeadlessHugeSettings(benchmark::State& state) {
+    constexpr int kKeys = 588000;
+    TempDirectory data("startup-huge-settings");
+    const fs::path settings = data.path / "many-keys.json";
+    {
+        std::ofstream out(settings);
+        out << '{';
+        char key[32];
+        for (int i = 0; i < kKeys; ++i) {
+            std::snprintf(key, sizeof key, "%s\"key_%07d\": 1", i == 0 ? "" : ",", i);
+            out << key;
+        }
+        out << '}';
+    }
+    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--frames", "1", "--data-dir",
+                                           data.path.string(), "--settings", settings.string()};
+    const auto env = EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    const fs::path log = data.path / "log.txt";
+    for (auto _ : state) {
+        const ChildRun run = RunChild(argv, env, log);
+        if (run.exitCode != 2) {
+            const std::string error = "expected the refusal, exit 2: " + run.error + " " + ReadText(log).substr(0, 200);
+            return state.SkipWithError(error.c_str());
+        }
+        state.SetIterationTime(run.seconds);
+    }
+    const std::string output = ReadText(log);
+    state.counters["settings_MB"] = static_cast<double>(fs::file_size(settings)) / 1e6;
+    state.counters["output_lines"] = static_cast<double>(std::count(output.begin(), output.end(), '\n'));
+}
+BENCHMARK(StartupHeadlessHugeSettings)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The real window on the display the benchmark was given (a bare X server such as Xvfb does);
 // sound on SDL's dummy device, as no sound card is assumed.

@@ -1,9 +1,15 @@
 // The settings file given with --settings: laid over the shipped defaults the way the program
 // does it, then every setting is read back by its dotted path, as the program's parts read them.
+// The same bytes as the defaults file are read too, and the settings' own parse (linear in the
+// keys) must give exactly what the library's ordered parse gives.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -48,7 +54,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Platform::Log log;  // no sink: the lines of thousands of runs would drown the fuzzer's own
     Platform::Settings settings = fixture.defaults;
-    settings.ApplyFile(fixture.file, log);
+    (void)settings.ApplyFile(fixture.file, log);
+    Platform::Settings fromDefaults;
+    (void)fromDefaults.LoadDefaults(fixture.file, log, fixture.defaults.Values());
+
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string problem;
+    const auto ours = Platform::Settings::Parse(text, problem);
+    std::optional<Platform::Settings::Json> theirs;
+    try {
+        theirs = Platform::Settings::Json::parse(text);
+    } catch (const Platform::Settings::Json::exception&) {
+    }
+    if (ours.has_value() != theirs.has_value() || (ours && ours->dump() != theirs->dump())) {
+        std::fprintf(stderr, "fuzz: the settings' parse and the library's differ (%s)\n", problem.c_str());
+        std::abort();
+    }
 
     std::size_t seen = 0;
     for (const std::string& path : fixture.paths) {

@@ -167,6 +167,8 @@ std::vector<Row> Rows() {
     return {
         Timed("start-up to the first frame, headless (`--headless --frames 1`, launch to exit)", "StartupHeadless"),
         Timed("start-up to the first frame in a window (`--frames 1` under Xvfb, launch to exit)", "StartupWindowed"),
+        Timed("start-up with a 10 MB settings file of 588,000 keys, headless (refused unread: one line, exit 2)",
+              "StartupHeadlessHugeSettings"),
         WithTarget(Timed("loading the menu scene to the end of its first frame", "LoadMenuScene"), "< 20 ms",
                    below(20e-3)),
         WithTarget(Timed("loading the game scene to the end of its first frame, dictionary included", "LoadGameScene"),

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "app/BuiltInSettings.h"
 #include "app/SceneSetup.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/core/FrameClock.h"
 #include "platform/files/DataDirectory.h"
@@ -27,6 +30,38 @@ volatile std::sig_atomic_t g_stopSignal = 0;
 
 void OnStopSignal(int signal) { g_stopSignal = signal; }
 
+// INT (Ctrl+C), TERM (a shutdown, a kill) and HUP (the terminal closed, the session ended) end
+// the run the same way: after the frame in progress, with everything saved. The previous
+// handlers come back when the run is over.
+class StopSignals {
+public:
+    StopSignals() {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) m_previous[i] = std::signal(kSignals[i], OnStopSignal);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], m_previous[i]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    void (*m_previous[std::size(kSignals)])(int) = {};
+};
+
+// The frame settings a run cannot play with (a step of 0 plays nothing, a cap of 0 freezes the
+// window) are one warning each and their default; so are sizes no window or frame can have.
+constexpr double kDefaultFixedStep = 1.0 / 60.0;
+constexpr double kMinStepSeconds = 0.001;
+constexpr double kMaxStepSeconds = 1.0;
+constexpr double kDefaultTargetFps = 60.0;
+constexpr double kMaxTargetFps = 1000.0;
+constexpr double kDefaultMaxStep = 0.1;
+constexpr long long kDefaultWidth = 540;
+constexpr long long kDefaultHeight = 960;
+constexpr long long kMinSide = 64;
+constexpr long long kMaxSide = 4096;
+
 }  // namespace
 
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option) {
@@ -42,20 +77,59 @@ std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem
 
 Application::Application(CommandLine options) : m_options(std::move(options)) {
     m_log.AddSink(Platform::ConsoleLogSink(true));
+}
+
+std::optional<int> Application::Prepare() {
     m_assetsDir = ResolveAssetsDirectory(m_options.assetsDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(m_assetsDir, ec))
         m_log.Error("assets folder " + m_assetsDir.string() + " does not exist");
-    m_settings.LoadDefaults(m_assetsDir / "settings.json", m_log);
-    if (m_options.settingsFile) m_settings.ApplyFile(*m_options.settingsFile, m_log);
-    m_dataDir = Platform::ResolveDataDirectory(m_options.dataDir);
+    std::string builtInProblem;
+    const auto builtIn = Platform::Settings::Parse(kBuiltInSettings, builtInProblem);
+    m_settings.LoadDefaults(m_assetsDir / "settings.json", m_log, builtIn.value_or(Platform::Settings::Json::object()));
+    // A file named on the command line that cannot be read is a mistake on the command line.
+    if (m_options.settingsFile) {
+        if (const auto unreadable = m_settings.ApplyFile(*m_options.settingsFile, m_log)) {
+            m_log.Error("cannot read the settings: " + *unreadable);
+            return 2;
+        }
+    }
+    if (m_options.scriptFile) {
+        auto loaded = ScriptPlayer::Load(*m_options.scriptFile);
+        if (const auto* error = std::get_if<ScriptError>(&loaded)) {
+            std::fprintf(stderr, "%s\n", error->message.c_str());
+            return 2;
+        }
+        m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
+    }
+
+    const std::optional<std::filesystem::path> dataDir = Platform::ResolveDataDirectory(m_options.dataDir);
+    m_storage = std::make_unique<Platform::Storage>(dataDir.value_or(std::filesystem::path()));
+    if (!dataDir) {
+        m_storage->MakeReadOnly("there is no data directory");
+        m_log.Warning("neither XDG_DATA_HOME nor HOME names an absolute directory to keep the progress in; "
+                      "this run does not save (--data-dir DIR names one)");
+    } else {
+        m_dataDir = *dataDir;
+        // Two copies on one directory would each save over the other's progress at exit.
+        std::string lockError;
+        const Platform::Storage::Claim claim = m_storage->ClaimDirectory(&lockError);
+        if (claim == Platform::Storage::Claim::HeldByAnother) {
+            m_log.Error("another copy of the game is running on the data directory " + m_dataDir.string() +
+                        "; close it first, or give this one another --data-dir");
+            return 1;
+        }
+        // A directory that cannot be written says so at its first save.
+        if (claim == Platform::Storage::Claim::NotPossible) m_log.Info("the data directory is not locked: " + lockError);
+    }
+
     m_resources.AddRoot(m_assetsDir / "text");
     m_resources.AddRoot(m_assetsDir);  // sounds and other folders of the assets
-    m_storage = std::make_unique<Platform::Storage>(m_dataDir);
     if (m_options.headless) m_addressOpener = std::make_unique<Platform::LoggingAddressOpener>(m_log);
     else m_addressOpener = std::make_unique<Platform::SystemAddressOpener>(m_log);
     m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
     m_input = std::make_unique<Platform::InputSystem>(*m_world);
+    return std::nullopt;
 }
 
 Application::~Application() {
@@ -75,8 +149,9 @@ bool Application::OpenRenderer() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     Platform::RendererOptions options;
-    options.width = static_cast<int>(m_settings.GetInt("window.width", 540));
-    options.height = static_cast<int>(m_settings.GetInt("window.height", 960));
+    options.width = static_cast<int>(m_settings.GetIntInRange("window.width", kDefaultWidth, kMinSide, kMaxSide, m_log));
+    options.height =
+        static_cast<int>(m_settings.GetIntInRange("window.height", kDefaultHeight, kMinSide, kMaxSide, m_log));
     options.vsync = m_settings.GetBool("window.vsync", true);
     options.fontRegular = m_settings.GetString("fonts.regular", options.fontRegular.string());
     options.fontBold = m_settings.GetString("fonts.bold", options.fontBold.string());
@@ -180,39 +255,54 @@ bool Application::PumpEvents() {
     return true;
 }
 
+std::optional<std::string> StartFirstScene(Platform::World& world) {
+    std::vector<std::string> failures;
+    world.SetFailureReporter([&failures](const std::string& text) { failures.push_back(text); });
+    world.LoadScene(kFirstScene);
+    world.ProcessPendingLoad();  // the engine and its systems come to life here
+    world.SetFailureReporter(nullptr);
+    if (!failures.empty())
+        return failures.front() +
+               (failures.size() > 1 ? " (and " + std::to_string(failures.size() - 1) + " more failures)" : "");
+    // A part that refused to start has said why and asked to end.
+    if (world.QuitRequested() && world.ExitCode() != 0) return std::string();
+    if (Kestrum::Core::KesEngine::Instance() == nullptr) return "the engine did not come to life";
+    const Kestrum::Word::Assembling::WAPersister* progress = CurrentProgress();
+    if (progress == nullptr || progress->Stages().empty()) return "the progress store did not load";
+    return std::nullopt;
+}
+
 int Application::Run() {
-    if (m_options.scriptFile) {
-        auto loaded = ScriptPlayer::Load(*m_options.scriptFile);
-        if (const auto* error = std::get_if<ScriptError>(&loaded)) {
-            std::fprintf(stderr, "%s\n", error->message.c_str());
-            return 2;
-        }
-        m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
-    }
+    const StopSignals stopSignals;
+    if (const std::optional<int> refused = Prepare()) return *refused;
     if (m_options.autoplay) {
         // Headless runs repeat themselves; a windowed bot plays differently every time.
         const auto seed = m_options.headless ? 20261223u : static_cast<std::uint32_t>(std::random_device{}());
         m_autoPlayer.emplace(seed, m_options.autoplayShots);
     }
+    // All three are checked in every run, so that a bad value shows whichever clock is used.
+    const double fixedStep = m_settings.GetNumberInRange("frame.fixed_step_seconds", kDefaultFixedStep,
+                                                         kMinStepSeconds, kMaxStepSeconds, m_log);
+    const double targetFps = m_settings.GetNumberInRange("frame.target_fps", kDefaultTargetFps, 1.0, kMaxTargetFps, m_log);
+    const double maxStep = m_settings.GetNumberInRange("frame.max_step_seconds", kDefaultMaxStep, kMinStepSeconds,
+                                                       kMaxStepSeconds, m_log);
     std::unique_ptr<Platform::FrameClock> clock;
-    if (m_options.headless) {
-        clock = std::make_unique<Platform::FixedStepClock>(
-            static_cast<float>(m_settings.GetNumber("frame.fixed_step_seconds", 1.0 / 60.0)));
-    } else {
-        clock = std::make_unique<Platform::RealTimeClock>(
-            m_settings.GetNumber("frame.target_fps", 60.0),
-            static_cast<float>(m_settings.GetNumber("frame.max_step_seconds", 0.1)));
-    }
-    const auto previousInt = std::signal(SIGINT, OnStopSignal);
-    const auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+    if (m_options.headless)
+        clock = std::make_unique<Platform::FixedStepClock>(static_cast<float>(fixedStep));
+    else
+        clock = std::make_unique<Platform::RealTimeClock>(targetFps, static_cast<float>(maxStep));
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
     m_sprites.LoadManifest(m_assetsDir, m_log);
     if (!OpenRenderer()) return 1;
     OpenAudio();
     RegisterScenes(*m_world, m_settings, m_sprites, *m_addressOpener, m_input.get());
-    m_world->LoadScene(kFirstScene);
-    m_world->ProcessPendingLoad();  // the engine and its systems come to life here
+    if (const std::optional<std::string> failure = StartFirstScene(*m_world)) {
+        // Half a game must not save over the player's progress on its way out.
+        m_storage->MakeReadOnly("the game did not start");
+        if (!failure->empty()) m_log.Error("the game cannot start: " + *failure);
+        return 1;
+    }
 
     std::uint64_t frames = 0;
     const auto loopStart = std::chrono::steady_clock::now();
@@ -239,8 +329,6 @@ int Application::Run() {
         if (!m_renderer->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
     }
 
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     char rate[64];
     std::snprintf(rate, sizeof rate, " (%.0f frames per second)", seconds > 0 ? frames / seconds : 0.0);

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
@@ -25,7 +27,8 @@ public:
     explicit Application(CommandLine options);
     ~Application();
 
-    // Runs until the frame limit, a quit request or a termination signal; returns the exit code.
+    // Runs until the frame limit, a quit request or a termination signal (INT, TERM or HUP);
+    // returns the exit code.
     int Run();
 
     Platform::Log& GetLog() { return m_log; }
@@ -34,6 +37,9 @@ public:
     const std::filesystem::path& DataDirectory() const { return m_dataDir; }
 
 private:
+    // Settings, the script, the data directory and the world; the exit code when the run cannot
+    // go on (a file on the command line that cannot be used, the data directory in use).
+    std::optional<int> Prepare();
     // The window, or an offscreen frame when headless or when no window can be opened.
     bool OpenRenderer();
     // The sound card with a window, else (or when there is none) the simulated device.
@@ -58,6 +64,11 @@ private:
     std::optional<ScriptPlayer> m_script;
     std::optional<AutoPlayer> m_autoPlayer;
 };
+
+// Loads the first scene, whose engine starts every system, and checks that the game can run: why
+// it cannot, when it cannot (an exception out of any part's start, which then logs nothing of its
+// own; no engine; no progress), or an empty text when the part that failed has said so itself.
+std::optional<std::string> StartFirstScene(Platform::World& world);
 
 // The assets folder: the option when given, else "assets" beside the program, else the build's.
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option);

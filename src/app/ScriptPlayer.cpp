@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "app/AutoPlayer.h"
@@ -13,6 +12,7 @@
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/core/KesEngine.h"
+#include "platform/files/Files.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -136,11 +136,10 @@ Platform::Vector2 ToScreen(Platform::Vector2 point, bool canvasUnits, const Plat
 }  // namespace
 
 std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ScriptError{file.string() + ": cannot read the script file"};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return ScriptError{file.string() + ": cannot read the script file"};
-    return Parse(text, file.string());
+    std::string error;
+    const std::optional<std::string> text = Platform::Files::ReadText(file, &error, kMaxFileBytes);
+    if (!text) return ScriptError{"cannot read the script: " + error};
+    return Parse(*text, file.string());
 }
 
 std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view text, const std::string& fileName) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ class IRenderer;
 namespace Glimora::App {
 
 struct ScriptError {
-    std::string message;  // one line: "<file>:<line>: <what was expected>"
+    // One line: "<file>:<line>: <what was expected>", or "cannot read the script: <why>".
+    std::string message;
 };
 
 class ScriptPlayer {
@@ -30,6 +32,11 @@ public:
     // The pointer the script presses with.
     static constexpr int kPointerId = 0;
 
+    // A script of a hundred thousand lines is still far below this; anything larger is refused unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+
+    // Reads and parses a regular file of at most kMaxFileBytes; anything else (a directory, a
+    // device, a pipe, a larger file) is one error without reading it.
     static std::variant<ScriptPlayer, ScriptError> Load(const std::filesystem::path& file);
     // Every line is checked here, so that a mistake at the end of a script shows before anything runs.
     static std::variant<ScriptPlayer, ScriptError> Parse(std::string_view text, const std::string& fileName);

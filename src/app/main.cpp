@@ -1,12 +1,24 @@
 // glimora-word: parses the command line and runs the game.
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 
+namespace {
+
+// A write to a pipe whose reader has gone (the log piped into head, say) fails instead of ending
+// the program with its progress unsaved. A handler rather than SIG_IGN, so that the programs the
+// game starts get the default back.
+void OnBrokenPipe(int) {}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, OnBrokenPipe);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = Glimora::App::ParseCommandLine(args);
     if (const auto* error = std::get_if<Glimora::App::CommandLineError>(&parsed)) {
@@ -22,6 +34,13 @@ int main(int argc, char** argv) {
         std::printf("glimora-word %s\n", GLIMORA_VERSION);
         return 0;
     }
-    Glimora::App::Application app(options);
-    return app.Run();
+    // The frame's own calls are guarded; this is for whatever else a broken machine may throw
+    // (memory running out), which would otherwise end in an abort without a word.
+    try {
+        Glimora::App::Application app(options);
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "glimora-word: the game stopped: %s\n", e.what());
+        return 1;
+    }
 }

@@ -204,7 +204,16 @@ TEST_F(ScriptPlayerTest, LoadsAFileAndNamesItInErrors) {
 
     const auto missing = ScriptPlayer::Load(dataDir.path / "none.txt");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(missing));
-    EXPECT_EQ(std::get<ScriptError>(missing).message, (dataDir.path / "none.txt").string() + ": cannot read the script file");
+    EXPECT_EQ(std::get<ScriptError>(missing).message,
+              "cannot read the script: cannot open " + (dataDir.path / "none.txt").string() + ": No such file or directory");
+
+    // Exactly at the limit is a script; a byte more is refused unread.
+    std::ofstream(file, std::ios::trunc) << std::string(ScriptPlayer::kMaxFileBytes - 1, ' ') << "\n";
+    EXPECT_TRUE(std::holds_alternative<ScriptPlayer>(ScriptPlayer::Load(file)));
+    std::ofstream(file, std::ios::app) << " ";
+    const auto large = ScriptPlayer::Load(file);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(large));
+    EXPECT_EQ(std::get<ScriptError>(large).message, "cannot read the script: " + file.string() + " is larger than 4 MB");
 }
 
 TEST_F(ScriptPlayerTest, PlaysTheFocusAndPauseOfTheAppToTheWorld) {

@@ -1,12 +1,13 @@
 #include "kestrum/serialization/GamePersisters.h"
 
+#include "platform/files/Storage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
 namespace Kestrum::Serialization {
 
 void GamePersisters::InitSystem() {
-    m_serializer = std::make_unique<JsonDataSerializer>(GetWorld()->GetLog());
+    m_serializer = std::make_unique<JsonDataSerializer>(GetWorld()->GetLog(), &GetWorld()->GetStorage());
     // Inactive objects too: a persister's record matters whether or not its object is shown.
     m_persisters = Owner().GetComponentsInChildren<IPersister<>>(true);
     for (IPersister<>* persister : m_persisters) persister->Init(*m_serializer);

@@ -24,10 +24,13 @@ std::string TimeStamp() {
 bool JsonDataSerializer::Exists(const std::filesystem::path& path) const { return Platform::Files::Exists(path); }
 
 void JsonDataSerializer::Delete(const std::filesystem::path& path) {
+    if (!Writable()) return;
     if (!Platform::Files::Delete(path)) m_log->Error("cannot delete " + path.string());
 }
 
 bool JsonDataSerializer::SaveText(const std::string& text, const std::filesystem::path& path) {
+    // Said once when the run began; another copy of the game, or none, is saving.
+    if (!Writable()) return false;
     std::string error;
     if (Platform::Files::WriteText(path, text, &error)) return true;
     m_log->Error("save failed: " + error);
@@ -43,6 +46,11 @@ std::optional<std::string> JsonDataSerializer::LoadText(const std::filesystem::p
 }
 
 void JsonDataSerializer::Quarantine(const std::filesystem::path& path, const std::string& problem) {
+    if (!Writable()) {
+        m_log->Error("saved data " + path.string() + " cannot be used (" + problem +
+                     "); it is left as it is, since this run does not save");
+        return;
+    }
     std::string error;
     if (const auto aside = Platform::Files::MoveAside(path, TimeStamp(), &error)) {
         m_log->Error("saved data " + path.string() + " cannot be used (" + problem + "); it is kept as " +

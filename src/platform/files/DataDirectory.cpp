@@ -4,15 +4,24 @@
 
 namespace Platform {
 
-std::filesystem::path ResolveDataDirectory(const std::optional<std::filesystem::path>& override) {
+namespace {
+
+// The variable's value when it is an absolute path.
+std::optional<std::filesystem::path> AbsoluteFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<std::filesystem::path>& override) {
     if (override && !override->empty()) return *override;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The XDG rules ignore a relative value.
-    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "glimora-word";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / "glimora-word";
-    return std::filesystem::path("glimora-data");
+    if (const auto xdg = AbsoluteFrom("XDG_DATA_HOME")) return *xdg / "glimora-word";
+    if (const auto home = AbsoluteFrom("HOME")) return *home / ".local" / "share" / "glimora-word";
+    return std::nullopt;
 }
 
 }  // namespace Platform

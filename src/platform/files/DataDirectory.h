@@ -6,8 +6,10 @@
 
 namespace Platform {
 
-// The override when given; otherwise $XDG_DATA_HOME/glimora-word, falling back to
-// ~/.local/share/glimora-word, and to ./glimora-data when there is no home either.
-std::filesystem::path ResolveDataDirectory(const std::optional<std::filesystem::path>& override);
+// The override when given; otherwise $XDG_DATA_HOME/glimora-word, else
+// $HOME/.local/share/glimora-word, as the XDG base directory rules say (a relative value of either
+// variable is ignored). None when neither names a place: a run must not then keep its progress
+// in whatever directory it happened to be started from.
+std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<std::filesystem::path>& override);
 
 }  // namespace Platform

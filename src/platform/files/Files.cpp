@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -23,16 +24,28 @@ void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
 
+std::string SizeText(std::uintmax_t bytes) {
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
 template <class Container>
-std::optional<Container> ReadAll(const fs::path& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Container> ReadAll(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetError(error, ErrnoText("cannot open", path));
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        SetError(error, path.string() + " is not a file");
+        SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a directory, not a file" : " is not a regular file"));
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        SetError(error, path.string() + " is larger than " + SizeText(maxBytes));
         ::close(fd);
         return std::nullopt;
     }
@@ -40,7 +53,12 @@ std::optional<Container> ReadAll(const fs::path& path, std::string* error) {
     data.resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (true) {
-        if (filled == data.size()) data.resize(data.size() + 4096);  // the file may have grown
+        if (filled == data.size()) {
+            // The file may have grown since it was measured; one byte past the limit tells.
+            if (filled > maxBytes) break;
+            const std::uintmax_t room = maxBytes - filled;
+            data.resize(filled + static_cast<std::size_t>(room >= 4096 ? 4096 : room + 1));
+        }
         const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -52,6 +70,10 @@ std::optional<Container> ReadAll(const fs::path& path, std::string* error) {
         filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    if (filled > maxBytes) {
+        SetError(error, path.string() + " is larger than " + SizeText(maxBytes));
+        return std::nullopt;
+    }
     data.resize(filled);
     return data;
 }
@@ -138,12 +160,12 @@ bool Exists(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> ReadText(const fs::path& path, std::string* error) {
-    return ReadAll<std::string>(path, error);
+std::optional<std::string> ReadText(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
+    return ReadAll<std::string>(path, error, maxBytes);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string* error) {
-    return ReadAll<std::vector<std::uint8_t>>(path, error);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
+    return ReadAll<std::vector<std::uint8_t>>(path, error, maxBytes);
 }
 
 bool WriteText(const fs::path& path, std::string_view text, std::string* error) {

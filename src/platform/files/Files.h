@@ -11,10 +11,16 @@
 
 namespace Platform::Files {
 
+inline constexpr std::uintmax_t kNoSizeLimit = UINTMAX_MAX;
+
 // A file, not a directory.
 bool Exists(const std::filesystem::path& path);
-std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr);
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* error = nullptr);
+// The whole content of a regular file. A directory, a device, a FIFO or a file larger than
+// maxBytes is refused, with the reason in error, without reading it and without waiting.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr,
+                                    std::uintmax_t maxBytes = kNoSizeLimit);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* error = nullptr,
+                                                   std::uintmax_t maxBytes = kNoSizeLimit);
 
 // Writes to a temporary file in the same directory, flushes it to the disk, renames it over the
 // target and flushes the directory. Creates missing parent directories. False with the reason in

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/files/Files.h"
 #include "platform/scene/World.h"
 #include "platform/ui/ElementGroup.h"
 #include "platform/ui/Image.h"
@@ -431,10 +432,21 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
         m_log.Error(std::string("cannot read the frame: ") + SDL_GetError());
         return false;
     }
-    std::error_code ec;
-    if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-        m_log.Error("cannot write the screenshot " + path.string());
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4) == 0) {
+        m_log.Error("cannot encode the screenshot " + path.string());
+        return false;
+    }
+    // Written whole or not at all: a full disk leaves the old picture (or none), never a torn one
+    // that looks like a picture.
+    std::string error;
+    if (!Files::WriteBytes(path, png, &error)) {
+        m_log.Error("cannot write the screenshot " + path.string() + ": " + error);
         return false;
     }
     return true;

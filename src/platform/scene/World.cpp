@@ -244,14 +244,17 @@ void World::AdoptRoot(std::unique_ptr<SceneObject> root) {
 
 template <class F>
 void World::Guarded(Component& component, const char* step, F&& call) {
+    std::string failure;
     try {
         call();
+        return;
     } catch (const std::exception& e) {
-        m_log.Error("Exception in " + component.TypeName() + "." + step + " on '" + component.Owner().Name() +
-                    "': " + e.what());
+        failure = "Exception in " + component.TypeName() + "." + step + " on '" + component.Owner().Name() + "': " + e.what();
     } catch (...) {
-        m_log.Error("Exception in " + component.TypeName() + "." + step + " on '" + component.Owner().Name() + "'");
+        failure = "Exception in " + component.TypeName() + "." + step + " on '" + component.Owner().Name() + "'";
     }
+    if (m_failureReporter) m_failureReporter(failure);
+    else m_log.Error(failure);
 }
 
 void World::OnAttached(SceneObject& root) {

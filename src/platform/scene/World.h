@@ -124,6 +124,12 @@ public:
     }
     bool QuitRequested() const { return m_quitRequested; }
     int ExitCode() const { return m_exitCode; }
+    // An exception out of a lifecycle call (Awake, Start, Update, ...) is reported here and the
+    // frame goes on; by default it is an error line in the log. The program takes the reports
+    // over while the game starts, when any such failure means the game cannot run.
+    using FailureReporter = std::function<void(const std::string& text)>;
+    void SetFailureReporter(FailureReporter reporter) { m_failureReporter = std::move(reporter); }
+
     float Time() const { return m_time; }
     float DeltaTime() const { return m_deltaTime; }
 
@@ -181,6 +187,7 @@ private:
     std::vector<std::pair<int, QuitListener>> m_quitListeners;
     bool m_quitNotified = false;
     int m_exitCode = 0;
+    FailureReporter m_failureReporter;  // none: the log
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Component*> m_pendingStarts;

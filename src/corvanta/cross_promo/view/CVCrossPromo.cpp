@@ -44,6 +44,9 @@ void CVCrossPromo::InitSystem() {
 
     if (Url().empty()) {
         world.GetLog().Info("cross promotion: no file server address is set; nothing is downloaded");
+    } else if (!world.GetStorage().Writable()) {
+        // The pictures are shown from the cache in the data directory, which this run leaves alone.
+        world.GetLog().Info("cross promotion: this run does not save; nothing is downloaded");
     } else {
         m_http = std::make_unique<::Platform::HttpClient>(m_httpSettings);
         m_tasks = std::make_unique<::Platform::TaskRunner>(world.GetLog());
