@@ -51,6 +51,9 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A file's bytes as a text; empty when it cannot be read.
+inline std::string ReadWhole(const std::filesystem::path& path) { return Platform::Files::ReadText(path).value_or(""); }
+
 // A shipped asset; a target cannot work without its assets, so a missing one ends the process.
 inline std::string ShippedAsset(const std::filesystem::path& relative) {
     const std::filesystem::path path = std::filesystem::path(GLIMORA_SOURCE_ASSETS_DIR) / relative;

@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "kestrum/word/assembling/core/ContentData.h"
+#include "kestrum/word/assembling/core/ContentValidator.h"
 #include "platform/serialization/JsonRecord.h"
 
 namespace GlimoraFuzz {
@@ -31,12 +32,22 @@ inline Kestrum::Word::Assembling::StagesData TrimmedContent(std::size_t stages =
     return content;
 }
 
-// The shipped dictionary's lines that are words of the content, in the dictionary's order.
+// The shipped dictionary's lines that are words of the content or that the letters of one of its
+// puzzles spell (its possible extra words), in the dictionary's order.
 inline std::string DictionaryFor(const Kestrum::Word::Assembling::StagesData& content) {
+    using Kestrum::Word::Assembling::ContentValidator;
     std::set<std::string> wanted;
+    std::set<std::string> wheels;
     for (const auto& stage : content.Stages)
         for (const auto& level : stage.Levels)
-            for (const auto& subLevel : level.SubLevels) wanted.insert(subLevel.Words.begin(), subLevel.Words.end());
+            for (const auto& subLevel : level.SubLevels) {
+                wanted.insert(subLevel.Words.begin(), subLevel.Words.end());
+                wheels.insert(ContentValidator::LongestWord(subLevel.Words));
+            }
+    const auto spelled = [&wheels](const std::string& word) {
+        return std::any_of(wheels.begin(), wheels.end(),
+                           [&word](const std::string& wheel) { return ContentValidator::IsFormable(word, wheel); });
+    };
     const std::string all = ShippedAsset("text/dictionary_en.txt");
     std::string kept;
     std::size_t pos = 0;
@@ -44,7 +55,7 @@ inline std::string DictionaryFor(const Kestrum::Word::Assembling::StagesData& co
         std::size_t end = all.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = all.size();
         const std::string word = all.substr(pos, end - pos);
-        if (wanted.count(word) != 0) kept += word + "\n";
+        if (wanted.count(word) != 0 || spelled(word)) kept += word + "\n";
         pos = all.find_first_not_of("\r\n", end);
         if (pos == std::string::npos) break;
     }

@@ -198,6 +198,48 @@ TEST(DataDirectoryTest, FollowsTheXdgRulesAndOtherwiseNamesNone) {
     set("HOME", home ? home->c_str() : nullptr);
 }
 
+TEST_F(FilesTest, ALimitedReadTellsWhyItReadNothing) {
+    using Files::ReadFailure;
+    ASSERT_TRUE(Files::WriteText(Path("ten.txt"), "0123456789"));
+    fs::create_directory(Path("folder"));
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+    fs::create_symlink("loop", Path("loop"));
+    ReadFailure failure = ReadFailure::Missing;
+    EXPECT_EQ(Files::ReadText(Path("ten.txt"), 10, &failure), "0123456789") << "exactly the limit";
+    const struct {
+        const char* name;
+        std::size_t limit;
+        ReadFailure failure;
+    } cases[] = {
+        {"ten.txt", 9, ReadFailure::TooLarge},
+        {"missing.txt", 100, ReadFailure::Missing},
+        {"ten.txt/inside", 100, ReadFailure::Missing},
+        {"folder", 100, ReadFailure::NotAFile},
+        {"pipe", 100, ReadFailure::NotAFile},  // without a writer: it must not wait for one
+        {"loop", 100, ReadFailure::Unreadable},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        failure = ReadFailure::Missing;
+        EXPECT_EQ(Files::ReadText(Path(c.name), c.limit, &failure, &error), std::nullopt) << c.name;
+        EXPECT_EQ(failure, c.failure) << c.name;
+        EXPECT_NE(error.find(Path(c.name).string()), std::string::npos) << error;
+    }
+}
+
+TEST_F(FilesTest, CopyAsideKeepsTheFileAndNamesTheCopyAsAMoveWould) {
+    ASSERT_TRUE(Files::WriteBytes(Path("wadata.txt"), {'{', 0, 255, '}'}));
+    ASSERT_TRUE(Files::WriteText(Path("wadata.txt.20261223T000000Z.corrupt"), "taken"));
+    const auto copy = Files::CopyAside(Path("wadata.txt"), "20261223T000000Z");
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->filename(), "wadata.txt.20261223T000000Z-1.corrupt");
+    EXPECT_EQ(Files::ReadBytes(*copy), (std::vector<std::uint8_t>{'{', 0, 255, '}'}));
+    EXPECT_EQ(Files::ReadBytes(Path("wadata.txt")), (std::vector<std::uint8_t>{'{', 0, 255, '}'}));
+    std::string error;
+    EXPECT_EQ(Files::CopyAside(Path("missing.txt"), "20261223T000000Z", &error), std::nullopt);
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(FilesTest, StorageCreatesTheDataDirectoryOnFirstUse) {
     const Platform::Storage storage(dir.path / "fresh" / "glimora-word");
     EXPECT_FALSE(fs::exists(storage.DataDirectory()));

@@ -69,9 +69,52 @@ TEST(JsonRecordTest, ReadingFillsKnownKeysAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(result.notes.unknownKeys, 2);
     EXPECT_EQ(result.notes.wrongTypes, 4);
 
-    Pair p;
-    EXPECT_TRUE(Platform::FromJson(R"({"A":4294967296})", p).ok);
-    EXPECT_EQ(p.A, 0) << "out of range for an int";
+}
+
+// Values of another JSON type are read when they say the same thing; numbers beyond the field
+// clamp; everything else is a loss that leaves the field as it was. Each loss says where it is.
+TEST(JsonRecordTest, ValuesOfAnotherTypeAreReadAsTheySayAndLossesAreNamed) {
+    const struct {
+        const char* text;
+        Pair read;
+        int converted, clamped, wrongTypes;
+    } cases[] = {
+        {R"({"A":123,"B":true})", {123, true}, 0, 0, 0},
+        {R"({"A":123.0,"B":1})", {123, true}, 2, 0, 0},
+        {R"({"A":1.23e2,"B":0})", {123, false}, 2, 0, 0},
+        {R"({"A":"123","B":"true"})", {123, true}, 2, 0, 0},
+        {R"({"A":" -7 ","B":2.5})", {-7, true}, 2, 0, 0},
+        {R"({"A":-0.0,"B":-0})", {0, false}, 2, 0, 0},
+        {R"({"A":-2147483648})", {-2147483647 - 1, false}, 0, 0, 0},
+        {R"({"A":2147483648})", {2147483647, false}, 0, 1, 0},
+        {R"({"A":-99999999999999999999999})", {-2147483647 - 1, false}, 0, 1, 0},
+        {R"({"A":1e400})", {2147483647, false}, 0, 1, 0},
+        {R"({"A":"4e9"})", {2147483647, false}, 0, 1, 0},
+        {R"({"A":1e-400})", {0, false}, 1, 0, 0},
+        {R"({"A":12.5,"B":"yes"})", {0, false}, 0, 0, 2},
+        {R"({"A":"12a","B":null})", {0, false}, 0, 0, 2},
+        {R"({"A":[1],"B":{}})", {0, false}, 0, 0, 2},
+        {R"({"A":true,"B":[true]})", {0, false}, 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Pair p;
+        const auto result = Platform::FromJson(c.text, p);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(p, c.read);
+        EXPECT_EQ(result.notes.converted, c.converted);
+        EXPECT_EQ(result.notes.clamped, c.clamped);
+        EXPECT_EQ(result.notes.wrongTypes, c.wrongTypes);
+        EXPECT_EQ(result.notes.lossExamples.size(), static_cast<std::size_t>(c.clamped + c.wrongTypes));
+    }
+
+    Holder h;
+    const auto result = Platform::FromJson(R"({"Pairs":[{"A":1},{"B":"x"},{"A":1,"Z":0}],"Tags":[1,2,3,4],"Q":1})", h);
+    EXPECT_EQ(result.notes.Losses(), 7);
+    EXPECT_EQ(result.notes.lossExamples,
+              (std::vector<std::string>{"Pairs[1].B is a text, not true or false", "Pairs[2].Z is not a key of its record",
+                                        "Tags[0] is a number, not a text"}))
+        << "the first few, with their place";
 }
 
 TEST(JsonRecordTest, TextThatIsNotAnObjectIsRefused) {

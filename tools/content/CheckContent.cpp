@@ -45,9 +45,12 @@ int main(int argc, char** argv) {
     StagesData content;
     const auto read = Platform::FromJson(*stages, content);
     if (!read.ok) problems.push_back("stagedata.json cannot be read: " + read.error);
-    if (read.notes.unknownKeys > 0 || read.notes.wrongTypes > 0)
+    // The shipped content is written as the game writes it: not even a value the game can read
+    // in another type passes.
+    const int wrongTypes = read.notes.wrongTypes + read.notes.clamped + read.notes.converted;
+    if (read.notes.unknownKeys > 0 || wrongTypes > 0)
         problems.push_back("stagedata.json has " + std::to_string(read.notes.unknownKeys) + " unknown keys and " +
-                           std::to_string(read.notes.wrongTypes) + " values of the wrong type");
+                           std::to_string(wrongTypes) + " values of the wrong type");
     for (std::string& problem : ContentValidator::Check(content, rows, [&](std::string_view w) {
              return words.count(std::string(w)) > 0;
          }))

@@ -1,6 +1,5 @@
 #include "glimora/rategame/RatePersister.h"
 
-#include <optional>
 
 #include "platform/files/Storage.h"
 #include "platform/scene/World.h"
@@ -12,12 +11,20 @@ std::filesystem::path RatePersister::GetPath() const { return GetWorld()->GetSto
 void RatePersister::Save(Kestrum::Serialization::IDataSerializer& serializer) { serializer.Save(m_data, GetPath(), false); }
 
 void RatePersister::Init(Kestrum::Serialization::IDataSerializer& serializer) {
-    // A damaged file is moved aside by the serializer and comes back as none, like a missing one.
-    if (std::optional<RatePersisterData> loaded = serializer.Load<RatePersisterData>(GetPath())) {
-        m_data = *loaded;
+    const std::filesystem::path path = GetPath();
+    auto loaded = serializer.LoadRecord<RatePersisterData>(path, kMaxFileBytes);
+    if (loaded.record) {
+        m_data = *loaded.record;
+        // What the record could not take of the file outlives the save of what it did take.
+        if (loaded.dropped.empty()) return;
+        serializer.KeepAside(path, loaded.dropped);
+        Save(serializer);
         return;
     }
-    GetWorld()->GetLog().Info("ptd data doesnt exist, create new");
+    // A damaged or too large file was moved aside by the serializer and counts as missing; one it
+    // cannot read stays, and the serializer does not write over it.
+    if (loaded.status != Kestrum::Serialization::LoadStatus::Unreadable)
+        GetWorld()->GetLog().Info("ptd data doesnt exist, create new");
     m_data = RatePersisterData();
     Save(serializer);
 }

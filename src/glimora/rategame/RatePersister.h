@@ -2,6 +2,7 @@
 // written whenever all persisters are saved.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "glimora/rategame/RatePersisterData.h"
@@ -14,6 +15,9 @@ class RatePersister : public Platform::ComponentOf<RatePersister>,
                       public Kestrum::Serialization::IPersister<RatePersisterData> {
 public:
     static constexpr const char* kFileName = "ratedata.txt";
+    // The most the file may hold: a larger one is damaged and kept aside. The record itself is
+    // under 50 bytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 10;
 
     // The file in the app's persistent data directory.
     std::filesystem::path GetPath() const;

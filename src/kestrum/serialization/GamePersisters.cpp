@@ -1,5 +1,9 @@
 #include "kestrum/serialization/GamePersisters.h"
 
+#include <algorithm>
+#include <exception>
+#include <string>
+
 #include "platform/files/Storage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -10,9 +14,23 @@ void GamePersisters::InitSystem() {
     m_serializer = std::make_unique<JsonDataSerializer>(GetWorld()->GetLog(), &GetWorld()->GetStorage());
     // Inactive objects too: a persister's record matters whether or not its object is shown.
     m_persisters = Owner().GetComponentsInChildren<IPersister<>>(true);
-    for (IPersister<>* persister : m_persisters) persister->Init(*m_serializer);
+    m_broken.clear();
+    for (IPersister<>* persister : m_persisters) InitPersister(*persister);
     for (IPersister<>* persister : m_persisters) persister->StartPersister(*this);
     ListenToTheApp();
+}
+
+void GamePersisters::InitPersister(IPersister<>& persister) {
+    try {
+        persister.Init(*m_serializer);
+    } catch (const std::exception& failure) {
+        // Its record is in no known state: saving it could only do harm, and the game cannot
+        // run without it.
+        m_broken.push_back(&persister);
+        Platform::World& world = *GetWorld();
+        world.GetLog().Error(std::string("saved data cannot be loaded (") + failure.what() + "); the game cannot start");
+        world.RequestQuit(1);
+    }
 }
 
 void GamePersisters::OnDestroy() { StopListening(); }
@@ -41,7 +59,8 @@ void GamePersisters::StopListening() {
 }
 
 void GamePersisters::SaveAll() {
-    for (IPersister<>* persister : m_persisters) persister->Save(*m_serializer);
+    for (IPersister<>* persister : m_persisters)
+        if (std::find(m_broken.begin(), m_broken.end(), persister) == m_broken.end()) persister->Save(*m_serializer);
 }
 
 void GamePersisters::ResetPersisters() {

@@ -41,11 +41,14 @@ public:
     IDataSerializer& Serializer() { return *m_serializer; }
 
 private:
+    // A persister whose Init throws is reported, never saved, and ends the program.
+    void InitPersister(IPersister<>& persister);
     void ListenToTheApp();
     void StopListening();
 
     std::unique_ptr<IDataSerializer> m_serializer;
     std::vector<IPersister<>*> m_persisters;
+    std::vector<IPersister<>*> m_broken;  // those whose Init failed
     // The world's focus, pause and quit listeners of this system; 0 when not registered.
     int m_focusToken = 0;
     int m_pauseToken = 0;

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <random>
+#include <stdexcept>
 
 namespace Platform::Files {
 
@@ -30,50 +33,76 @@ std::string SizeText(std::uintmax_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+void SetFailure(ReadFailure* failure, ReadFailure kind) {
+    if (failure != nullptr) *failure = kind;
+}
+
+// Closes the descriptor on every way out of a read.
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 template <class Container>
-std::optional<Container> ReadAll(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+std::optional<Container> ReadAll(const fs::path& path, std::uintmax_t maxBytes, ReadFailure* failure, std::string* error) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; it makes no
+    // difference to a regular file.
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) {
+        SetFailure(failure, errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable);
         SetError(error, ErrnoText("cannot open", path));
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(file.fd, &info) != 0) {
+        SetFailure(failure, ReadFailure::Unreadable);
+        SetError(error, ErrnoText("cannot read", path));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetFailure(failure, ReadFailure::NotAFile);
         SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a directory, not a file" : " is not a regular file"));
-        ::close(fd);
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    const auto tooLarge = [&] {
+        SetFailure(failure, ReadFailure::TooLarge);
         SetError(error, path.string() + " is larger than " + SizeText(maxBytes));
-        ::close(fd);
         return std::nullopt;
-    }
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+    // One byte beyond the limit tells a file that grew past it from one that fills it exactly.
+    const std::uintmax_t readLimit = maxBytes == kNoSizeLimit ? maxBytes : maxBytes + 1;
     Container data;
-    data.resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
-    while (true) {
-        if (filled == data.size()) {
-            // The file may have grown since it was measured; one byte past the limit tells.
-            if (filled > maxBytes) break;
-            const std::uintmax_t room = maxBytes - filled;
-            data.resize(filled + static_cast<std::size_t>(room >= 4096 ? 4096 : room + 1));
+    try {
+        data.resize(static_cast<std::size_t>(info.st_size));
+        while (true) {
+            if (filled == data.size()) {
+                if (filled >= readLimit) break;
+                data.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(data.size() + 4096, readLimit)));
+            }
+            const ssize_t n = ::read(file.fd, data.data() + filled, data.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                SetFailure(failure, ReadFailure::Unreadable);
+                SetError(error, ErrnoText("cannot read", path));
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            filled += static_cast<std::size_t>(n);
         }
-        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            SetError(error, ErrnoText("cannot read", path));
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (filled > maxBytes) {
-        SetError(error, path.string() + " is larger than " + SizeText(maxBytes));
+    } catch (const std::bad_alloc&) {
+        SetFailure(failure, ReadFailure::TooLarge);
+        SetError(error, path.string() + " is too large to read into memory");
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        SetFailure(failure, ReadFailure::TooLarge);
+        SetError(error, path.string() + " is too large to read into memory");
         return std::nullopt;
     }
+    if (filled > maxBytes) return tooLarge();
     data.resize(filled);
     return data;
 }
@@ -153,6 +182,18 @@ bool WriteAtomically(const fs::path& path, const char* data, std::size_t size, s
     return true;
 }
 
+// "<name>.<stamp>.corrupt" next to the file, or with "-1", "-2"... before ".corrupt" when taken.
+std::optional<fs::path> FreeAsideName(const fs::path& path, std::string_view stamp, std::string* error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path target = path.string() + "." + std::string(stamp) +
+                          (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + ".corrupt";
+        std::error_code ec;
+        if (!fs::exists(target, ec)) return target;
+    }
+    SetError(error, "no free name to keep " + path.string() + " aside");
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Exists(const fs::path& path) {
@@ -161,11 +202,15 @@ bool Exists(const fs::path& path) {
 }
 
 std::optional<std::string> ReadText(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
-    return ReadAll<std::string>(path, error, maxBytes);
+    return ReadAll<std::string>(path, maxBytes, nullptr, error);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string* error, std::uintmax_t maxBytes) {
-    return ReadAll<std::vector<std::uint8_t>>(path, error, maxBytes);
+    return ReadAll<std::vector<std::uint8_t>>(path, maxBytes, nullptr, error);
+}
+
+std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t maxBytes, ReadFailure* failure, std::string* error) {
+    return ReadAll<std::string>(path, maxBytes, failure, error);
 }
 
 bool WriteText(const fs::path& path, std::string_view text, std::string* error) {
@@ -184,20 +229,27 @@ bool Delete(const fs::path& path) {
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path, std::string_view stamp, std::string* error) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path target = path.string() + "." + std::string(stamp) +
-                          (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + ".corrupt";
-        std::error_code ec;
-        if (fs::exists(target, ec)) continue;
-        if (::rename(path.c_str(), target.c_str()) != 0) {
-            SetError(error, ErrnoText("cannot move aside", path));
-            return std::nullopt;
-        }
-        FlushDirectory(path.parent_path());
-        return target;
+    const std::optional<fs::path> target = FreeAsideName(path, stamp, error);
+    if (!target) return std::nullopt;
+    if (::rename(path.c_str(), target->c_str()) != 0) {
+        SetError(error, ErrnoText("cannot move aside", path));
+        return std::nullopt;
     }
-    SetError(error, "no free name to move " + path.string() + " aside");
-    return std::nullopt;
+    FlushDirectory(path.parent_path());
+    return target;
+}
+
+std::optional<fs::path> CopyAside(const fs::path& path, std::string_view stamp, std::string* error) {
+    std::string readError;
+    const std::optional<std::string> bytes = ReadText(path, &readError);
+    if (!bytes) {
+        SetError(error, "cannot copy aside: " + readError);
+        return std::nullopt;
+    }
+    const std::optional<fs::path> target = FreeAsideName(path, stamp, error);
+    if (!target) return std::nullopt;
+    if (!WriteAtomically(*target, bytes->data(), bytes->size(), error)) return std::nullopt;
+    return target;
 }
 
 }  // namespace Platform::Files

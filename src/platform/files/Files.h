@@ -22,6 +22,18 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::stri
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* error = nullptr,
                                                    std::uintmax_t maxBytes = kNoSizeLimit);
 
+// Why a read gave nothing.
+enum class ReadFailure {
+    Missing,     // no such file
+    NotAFile,    // a directory, a device or a pipe
+    TooLarge,    // more than the reader takes
+    Unreadable,  // there, but the system refuses it (permissions, an I/O error)
+};
+// The whole file when it holds at most maxBytes; otherwise none, with why in failure and error.
+// Never waits for a writer, as a pipe would make it.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes, ReadFailure* failure,
+                                    std::string* error = nullptr);
+
 // Writes to a temporary file in the same directory, flushes it to the disk, renames it over the
 // target and flushes the directory. Creates missing parent directories. False with the reason in
 // error when anything fails; the old file is then untouched.
@@ -34,6 +46,9 @@ bool Delete(const std::filesystem::path& path);
 
 // Moves the file aside to a free name "<name>.<stamp>.corrupt" next to it and returns that path.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view stamp,
+                                               std::string* error = nullptr);
+// Copies the file byte for byte to the free name MoveAside would pick, and leaves it where it is.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, std::string_view stamp,
                                                std::string* error = nullptr);
 
 }  // namespace Platform::Files

@@ -125,7 +125,88 @@ int HexDigit(char c) {
     return -1;
 }
 
+const char* KindName(JsonCursor::Kind kind) {
+    switch (kind) {
+        case JsonCursor::Kind::Object: return "an object";
+        case JsonCursor::Kind::Array: return "a list";
+        case JsonCursor::Kind::String: return "a text";
+        case JsonCursor::Kind::Number: return "a number";
+        case JsonCursor::Kind::Bool: return "true or false";
+        case JsonCursor::Kind::Null: return "null";
+        case JsonCursor::Kind::Invalid: break;
+    }
+    return "no value";
+}
+
+// A number that a double cannot hold, which from_chars leaves unset: infinity when it is too
+// large, zero when it is too small. The decimal exponent of its first significant digit tells
+// which.
+double BeyondDouble(const char* first, const char* last) {
+    const std::string_view number(first, static_cast<std::size_t>(last - first));
+    const bool negative = number.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    const std::size_t integerStart = i;
+    while (i < number.size() && number[i] >= '0' && number[i] <= '9') ++i;
+    long long exponent = 0;
+    if (number[integerStart] != '0') {
+        exponent = static_cast<long long>(i - integerStart) - 1;
+    } else if (i < number.size() && number[i] == '.') {
+        ++i;
+        long long leadingZeros = 0;
+        while (i < number.size() && number[i] == '0') ++i, ++leadingZeros;
+        exponent = -leadingZeros - 1;
+    }
+    const std::size_t e = number.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::size_t k = e + 1;
+        const bool negativeExponent = k < number.size() && number[k] == '-';
+        if (k < number.size() && (number[k] == '-' || number[k] == '+')) ++k;
+        long long written = 0;
+        for (; k < number.size() && written < 1000000000000LL; ++k) written = written * 10 + (number[k] - '0');
+        exponent += negativeExponent ? -written : written;
+    }
+    const double magnitude = exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
+
+void JsonReadContext::Loss(int JsonReadNotes::*counter, std::string_view what) {
+    ++(m_notes.*counter);
+    if (m_notes.lossExamples.size() < JsonReadNotes::kMaxLossExamples)
+        m_notes.lossExamples.push_back(Path() + " " + std::string(what));
+}
+
+void JsonReadContext::WrongType(JsonCursor::Kind found, const char* expected) {
+    Loss(&JsonReadNotes::wrongTypes, std::string("is ") + KindName(found) + ", not " + expected);
+}
+
+std::string JsonReadContext::Path() const {
+    std::string path;
+    for (const Step& step : m_path) {
+        if (step.isIndex) {
+            path += "[" + std::to_string(step.index) + "]";
+            continue;
+        }
+        if (!path.empty()) path += '.';
+        path += step.key;
+    }
+    return path;
+}
+
+bool ReadQuotedNumber(JsonCursor& in, JsonCursor::Number& out) {
+    std::string text;
+    if (!in.ReadString(text)) return false;
+    JsonCursor inner(text);
+    return inner.PeekKind() == JsonCursor::Kind::Number && inner.ReadNumber(out) && inner.AtEnd();
+}
+
+bool ReadQuotedBool(JsonCursor& in, bool& out) {
+    std::string text;
+    if (!in.ReadString(text) || (text != "true" && text != "false")) return false;
+    out = text == "true";
+    return true;
+}
 
 bool JsonCursor::Fail(const char* what) {
     if (m_error.empty()) m_error = std::string(what) + " at byte " + std::to_string(m_pos);
@@ -303,7 +384,7 @@ bool JsonCursor::ReadNumber(Number& out) {
     m_pos = i;
     const char* first = m_text.data() + start;
     const char* last = m_text.data() + i;
-    std::from_chars(first, last, out.value);
+    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     if (!fraction) {
         const auto [end, ec] = std::from_chars(m_text.data() + digits, m_text.data() + integerEnd, out.magnitude);
         out.integral = ec == std::errc() && end == m_text.data() + integerEnd;

@@ -42,11 +42,22 @@ constexpr JsonFieldRef<Class, Member> JsonField(std::string_view name, Member Cl
 template <class T>
 concept JsonRecordType = requires(const T* t) { JsonFields(t); };
 
-// What a read ran into without failing: keys the record does not have, and values of the wrong
-// JSON type, which leave their field at its default.
+// What a read ran into without failing. A value of another JSON type that says the same thing
+// (1 or 0 for true or false, 123.0 or "123" for 123) is read and counted as converted; the others
+// are losses: the record does not hold them as the text had them.
 struct JsonReadNotes {
-    int unknownKeys = 0;
+    int unknownKeys = 0;  // keys the record does not have: passed over
+    // Values the field cannot take (an object for a number, 1.5 for an int): the field keeps what
+    // it had.
     int wrongTypes = 0;
+    int clamped = 0;    // numbers beyond the field's range: read as the nearest value the field holds
+    int converted = 0;  // values of another JSON type read without loss
+    // Where the first few losses are and what they are, e.g. "Stages[0].HasUnlocked is an object,
+    // not true or false".
+    std::vector<std::string> lossExamples;
+
+    static constexpr std::size_t kMaxLossExamples = 3;
+    int Losses() const { return unknownKeys + wrongTypes + clamped; }
 };
 
 // The outcome of reading a whole text as a record.
@@ -221,13 +232,88 @@ private:
     std::string m_error;
 };
 
+// Where the reader is in the record, so that a note can say where it was taken.
+class JsonReadContext {
+public:
+    explicit JsonReadContext(JsonReadNotes& notes) : m_notes(notes) {}
+
+    JsonReadNotes& Notes() { return m_notes; }
+    // key must outlive the step.
+    void EnterKey(std::string_view key) { m_path.push_back({key, 0, false}); }
+    void EnterIndex(std::size_t index) { m_path.push_back({{}, index, true}); }
+    void Leave() { m_path.pop_back(); }
+    // Counts a loss of the kind counter names; what describes it after the path ("is a list, not a text").
+    void Loss(int JsonReadNotes::*counter, std::string_view what);
+    // A value of another kind than the field's, left as the field had it.
+    void WrongType(JsonCursor::Kind found, const char* expected);
+
+private:
+    struct Step {
+        std::string_view key;
+        std::size_t index;
+        bool isIndex;  // an element of a list, not a member of an object
+    };
+    std::string Path() const;
+
+    JsonReadNotes& m_notes;
+    std::vector<Step> m_path;
+};
+
+// What a number makes of an integer field.
+enum class IntegerFit {
+    Exact,      // written as that integer
+    Converted,  // integral, written otherwise (123.0, 1.23e2)
+    Clamped,    // beyond the field's range: the nearest limit
+    Fraction,   // not integral: nothing is read
+};
+
 template <class T>
-void Read(JsonCursor& in, T& value, JsonReadNotes& notes);
+IntegerFit FitInteger(const JsonCursor::Number& n, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if (n.integral) {
+        const auto largest = static_cast<std::uint64_t>(Limits::max());
+        if (!n.negative || n.magnitude == 0) {
+            out = n.magnitude <= largest ? static_cast<T>(n.magnitude) : Limits::max();
+            return n.magnitude <= largest ? IntegerFit::Exact : IntegerFit::Clamped;
+        }
+        if constexpr (Limits::is_signed) {
+            // -(magnitude - 1) - 1 stays inside the type down to its minimum.
+            if (n.magnitude - 1 <= largest) {
+                out = static_cast<T>(-static_cast<std::int64_t>(n.magnitude - 1) - 1);
+                return IntegerFit::Exact;
+            }
+        }
+        out = Limits::min();
+        return IntegerFit::Clamped;
+    }
+    const double value = n.value;
+    if (std::isfinite(value) && value != std::trunc(value)) return IntegerFit::Fraction;
+    // 2 to the power of the type's value bits is exact as a double and the first value beyond it.
+    if (value >= std::ldexp(1.0, Limits::digits)) {
+        out = Limits::max();
+        return IntegerFit::Clamped;
+    }
+    if (value < static_cast<double>(Limits::min())) {
+        out = Limits::min();
+        return IntegerFit::Clamped;
+    }
+    out = static_cast<T>(value);
+    return IntegerFit::Converted;
+}
+
+// A number written as a text ("123"): reads the text, and true with the number when the whole
+// text is one JSON number.
+bool ReadQuotedNumber(JsonCursor& in, JsonCursor::Number& out);
+// A text that says true or false: reads the text, and true with its value when it does.
+bool ReadQuotedBool(JsonCursor& in, bool& out);
+
+template <class T>
+void Read(JsonCursor& in, T& value, JsonReadContext& context);
 
 template <class Record>
-void ReadRecord(JsonCursor& in, Record& record, JsonReadNotes& notes) {
+void ReadRecord(JsonCursor& in, Record& record, JsonReadContext& context) {
     if (in.PeekKind() != JsonCursor::Kind::Object) {
-        ++notes.wrongTypes;
+        context.WrongType(in.PeekKind(), "an object");
         in.SkipValue();
         return;
     }
@@ -239,60 +325,121 @@ void ReadRecord(JsonCursor& in, Record& record, JsonReadNotes& notes) {
                     [&] {
                         if (known || key != field.name) return;
                         known = true;
-                        Read(in, record.*(field.member), notes);
+                        context.EnterKey(field.name);
+                        Read(in, record.*(field.member), context);
+                        context.Leave();
                     }(),
                     ...);
             },
             JsonFields(static_cast<const Record*>(nullptr)));
         if (!known) {
-            ++notes.unknownKeys;
+            context.EnterKey(key);
+            context.Loss(&JsonReadNotes::unknownKeys, "is not a key of its record");
+            context.Leave();
             in.SkipValue();
         }
     });
 }
 
+// A number for an integer field, or a text holding one.
 template <class T>
-void Read(JsonCursor& in, T& value, JsonReadNotes& notes) {
+void ReadInteger(JsonCursor& in, T& value, JsonReadContext& context) {
     using Kind = JsonCursor::Kind;
     const Kind kind = in.PeekKind();
-    const auto wrongType = [&] {
-        ++notes.wrongTypes;
+    JsonCursor::Number n;
+    if (kind == Kind::Number) {
+        if (!in.ReadNumber(n)) return;
+    } else if (kind == Kind::String) {
+        if (!ReadQuotedNumber(in, n)) {
+            if (!in.Failed()) context.WrongType(kind, "a whole number");
+            return;
+        }
+    } else {
+        context.WrongType(kind, "a whole number");
+        in.SkipValue();
+        return;
+    }
+    T fitted{};
+    switch (FitInteger(n, fitted)) {
+        case IntegerFit::Exact:
+            value = fitted;
+            if (kind == Kind::String) ++context.Notes().converted;
+            break;
+        case IntegerFit::Converted:
+            value = fitted;
+            ++context.Notes().converted;
+            break;
+        case IntegerFit::Clamped:
+            value = fitted;
+            context.Loss(&JsonReadNotes::clamped, "is beyond what its field holds and reads as " + std::to_string(fitted));
+            break;
+        case IntegerFit::Fraction: context.Loss(&JsonReadNotes::wrongTypes, "has a fraction, not a whole number"); break;
+    }
+}
+
+template <class T>
+void Read(JsonCursor& in, T& value, JsonReadContext& context) {
+    using Kind = JsonCursor::Kind;
+    const Kind kind = in.PeekKind();
+    const auto wrongType = [&](const char* expected) {
+        context.WrongType(kind, expected);
         in.SkipValue();
     };
     if constexpr (std::is_same_v<T, bool>) {
-        if (kind == Kind::Bool) in.ReadBool(value);
-        else wrongType();
-    } else if constexpr (std::is_integral_v<T>) {
-        // A number that does not fit the field, or has a fraction, is of the wrong type.
         JsonCursor::Number n;
-        if (kind != Kind::Number) return wrongType();
-        if (!in.ReadNumber(n)) return;
-        using Limits = std::numeric_limits<T>;
-        const bool fits = n.integral && (n.negative ? (Limits::is_signed && n.magnitude <= static_cast<std::uint64_t>(Limits::max()) + 1)
-                                                    : n.magnitude <= static_cast<std::uint64_t>(Limits::max()));
-        if (!fits) {
-            ++notes.wrongTypes;
-            return;
+        if (kind == Kind::Bool) {
+            in.ReadBool(value);
+        } else if (kind == Kind::Number) {
+            // Its truth value, as C reads a number.
+            if (!in.ReadNumber(n)) return;
+            value = n.integral ? n.magnitude != 0 : n.value != 0.0;
+            ++context.Notes().converted;
+        } else if (kind == Kind::String) {
+            if (ReadQuotedBool(in, value)) ++context.Notes().converted;
+            else if (!in.Failed()) context.WrongType(kind, "true or false");
+        } else {
+            wrongType("true or false");
         }
-        value = n.negative ? static_cast<T>(-static_cast<std::int64_t>(n.magnitude - 1) - 1) : static_cast<T>(n.magnitude);
+    } else if constexpr (std::is_integral_v<T>) {
+        ReadInteger(in, value, context);
     } else if constexpr (std::is_floating_point_v<T>) {
         JsonCursor::Number n;
-        if (kind != Kind::Number) return wrongType();
-        if (in.ReadNumber(n)) value = static_cast<T>(n.value);
+        if (kind == Kind::Number) {
+            if (!in.ReadNumber(n)) return;
+        } else if (kind == Kind::String) {
+            if (!ReadQuotedNumber(in, n)) {
+                if (!in.Failed()) context.WrongType(kind, "a number");
+                return;
+            }
+            ++context.Notes().converted;
+        } else {
+            return wrongType("a number");
+        }
+        using Limits = std::numeric_limits<T>;
+        if (std::isfinite(n.value) && std::fabs(n.value) <= static_cast<double>(Limits::max())) {
+            value = static_cast<T>(n.value);
+        } else {
+            value = n.value < 0 ? Limits::lowest() : Limits::max();
+            context.Loss(&JsonReadNotes::clamped, "is beyond what its field holds and reads as the nearest limit");
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (kind == Kind::String) in.ReadString(value);
-        else wrongType();
+        else wrongType("a text");
     } else if constexpr (IsVector<T>::value) {
-        if (kind != Kind::Array) return wrongType();
+        if (kind != Kind::Array) return wrongType("a list");
         T items;
+        // An element that cannot be read keeps its place as a default, so that the elements after
+        // it keep theirs.
         in.ReadArray([&] {
+            context.EnterIndex(items.size());
             items.emplace_back();
-            Read(in, items.back(), notes);
+            Read(in, items.back(), context);
+            context.Leave();
         });
         value = std::move(items);
     } else {
         static_assert(JsonRecordType<T>, "this type cannot be read from JSON; give it JsonFields");
-        ReadRecord(in, value, notes);
+        ReadRecord(in, value, context);
     }
 }
 
@@ -308,7 +455,8 @@ bool ReadDocument(std::string_view text, Record& record, JsonReadNotes& notes, s
         error = "the text does not hold a JSON object";
         return false;
     }
-    ReadRecord(in, record, notes);
+    JsonReadContext context(notes);
+    ReadRecord(in, record, context);
     if (!in.Failed() && !in.AtEnd()) in.Fail("the object is followed by more text");
     if (in.Failed()) {
         error = "the text is not valid JSON (" + in.Error() + ")";
@@ -327,8 +475,9 @@ std::string ToJson(const T& record, bool pretty) {
     return out.Take();
 }
 
-// Fills record from text: only the keys present are read, unknown keys are passed over, and a
-// value of the wrong type leaves its field as it was.
+// Fills record from text: only the keys present are read, unknown keys are passed over, a value of
+// another JSON type is read when it says the same thing (see JsonReadNotes), a number beyond its
+// field's range reads as the nearest limit, and any other value leaves its field as it was.
 template <JsonRecordType T>
 JsonReadResult FromJson(std::string_view text, T& record) {
     JsonReadResult result;

@@ -16,6 +16,7 @@
 #include "kestrum/monetization/ads/core/AdSystem.h"
 #include "kestrum/monetization/ads/core/AdSystemTemplate.h"
 #include "kestrum/word/assembling/core/GameEvents.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/audio/WavFile.h"
 #include "platform/files/Files.h"
@@ -358,6 +359,28 @@ TEST_F(HudTest, TheSolvedPuzzlesExtraWordCoinsLandOneAfterAnotherBeforeTheEnding
     // The sound of a landing coin starts in the next frame's audio update.
     EXPECT_EQ(clingFrames, (std::vector<int>{countFrames[0] + 1, countFrames[1] + 1, countFrames[2] + 1}));
     EXPECT_TRUE(Errors().empty());
+}
+
+// A puzzle's extra words can run into the hundreds: each coin waits only for the one before it,
+// never for all the coins before that, and the count stops at the most a player holds.
+TEST_F(HudTest, EveryCoinOfALongCountUpLandsAtTheSamePaceUpToTheMostCoinsShown) {
+    StartPuzzle(WA::Constants::CoinsMax - 30);
+    messenger.BroadcastMessage(WA::ExtraWordEndEv(40));
+    std::vector<int> landings;
+    std::string shown = CoinText();
+    for (int frame = 0; frame < 20000; ++frame) {
+        const bool busy = PostGameFrame();
+        if (CoinText() != shown) {
+            landings.push_back(frame);
+            shown = CoinText();
+        }
+        if (!busy) break;
+    }
+    ASSERT_EQ(landings.size(), 30u) << "the count stops at the most coins, the flights go on";
+    EXPECT_EQ(CoinText(), std::to_string(WA::Constants::CoinsMax));
+    EXPECT_EQ(Find<GWButtonCoins>().PendingCoins(), 0u);
+    for (std::size_t i = 2; i < landings.size(); ++i)
+        EXPECT_LE(landings[i] - landings[i - 1], landings[1] - landings[0] + 1) << "coin " << i;
 }
 
 TEST_F(HudTest, WithoutExtraWordsTheCounterIsDoneInTheFirstPostGameFrame) {

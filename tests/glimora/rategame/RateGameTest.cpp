@@ -241,19 +241,24 @@ TEST_F(RateGameTest, TheSavedFileIsCompactJsonWithItsKeysInOrderAndIsReadBack) {
 struct SavedCase {
     const char* text;
     std::optional<int> firstShown;
-    bool reported;  // the file cannot be used: an error line, and it is kept aside
+    // What becomes of the file: used as it is, read in part (one error line, a copy kept aside and
+    // what was read saved), or unusable (one error line, moved aside, a fresh record).
+    enum class Kept { AsItIs, InPart, Unusable } kept;
 };
 
 TEST_F(RateGameTest, StoppedOddAndDamagedFilesNeverCrashAndDecideTheFirstShowing) {
+    using Kept = SavedCase::Kept;
     const SavedCase cases[] = {
-        {R"({"m_stopRateGame":true,"m_counter":40})", std::nullopt, false},
-        {R"({"m_stopRateGame":false,"m_counter":2147483647})", 1, false},  // the count stays at its limit
-        {R"({"m_counter":-3})", 8, false},
-        {R"({"m_stopRateGame":"yes","m_counter":4,"extra":[1]})", 1, false},  // a wrong type keeps the default
-        {"not json at all", 5, true},
-        {"", 5, true},
-        {R"({"m_stopRateGame":true,"m_counter":)", 5, true},
-        {"[true,3]", 5, true},
+        {R"({"m_stopRateGame":true,"m_counter":40})", std::nullopt, Kept::AsItIs},
+        {R"({"m_stopRateGame":false,"m_counter":2147483647})", 1, Kept::AsItIs},  // the count stays at its limit
+        {R"({"m_counter":-3})", 8, Kept::AsItIs},
+        {R"({"m_stopRateGame":1,"m_counter":"4"})", std::nullopt, Kept::AsItIs},  // read as what they say
+        {R"({"m_stopRateGame":"yes","m_counter":4,"extra":[1]})", 1, Kept::InPart},  // "yes" keeps the default
+        {R"({"m_counter":9e99})", 1, Kept::InPart},  // clamped to the limit
+        {"not json at all", 5, Kept::Unusable},
+        {"", 5, Kept::Unusable},
+        {R"({"m_stopRateGame":true,"m_counter":)", 5, Kept::Unusable},
+        {"[true,3]", 5, Kept::Unusable},
     };
     for (const SavedCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -264,16 +269,45 @@ TEST_F(RateGameTest, StoppedOddAndDamagedFilesNeverCrashAndDecideTheFirstShowing
         WriteRateFile(c.text);
         RegisterScenes();
         EXPECT_EQ(LoadsUntilShown(12), c.firstShown);
-        EXPECT_EQ(!Errors().empty(), c.reported);
-        if (c.reported) {
-            EXPECT_TRUE(sink.Contains(Platform::LogLevel::Info, "ptd data doesnt exist, create new"));
-            int kept = 0;
-            for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
-                kept += entry.path().filename() != RatePersister::kFileName;
-            EXPECT_EQ(kept, 1) << "the damaged file is kept aside";
+        EXPECT_EQ(Errors().size(), c.kept == Kept::AsItIs ? 0u : 1u);
+        EXPECT_EQ(sink.Contains(Platform::LogLevel::Info, "ptd data doesnt exist, create new"), c.kept == Kept::Unusable);
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
+            if (entry.path().filename() != RatePersister::kFileName) aside.push_back(entry.path().string());
+        ASSERT_EQ(aside.size(), c.kept == Kept::AsItIs ? 0u : 1u);
+        if (c.kept == Kept::InPart) {
+            EXPECT_EQ(Platform::Files::ReadText(aside.front()), c.text) << "a copy of the file as it was";
+            EXPECT_NE(Errors().front().find(aside.front()), std::string::npos);
         }
         world.reset();
     }
+}
+
+TEST_F(RateGameTest, AnUnreadableFileStaysAsItIsAndAnOversizeOneIsMovedAside) {
+    // A link that leads to itself cannot be opened, as a file without read permission cannot.
+    std::filesystem::create_symlink(RatePersister::kFileName, RateFile());
+    RegisterScenes();
+    EXPECT_EQ(LoadsUntilShown(12), 5) << "a fresh record in memory";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("cannot be read"), std::string::npos) << Errors()[0];
+    EXPECT_FALSE(sink.Contains(Platform::LogLevel::Info, "ptd data doesnt exist, create new"));
+    Kestrum::Core::KesEngine::Instance()->GetSystem<Kestrum::Serialization::GamePersisters>()->SaveAll();
+    EXPECT_TRUE(std::filesystem::is_symlink(RateFile())) << "not written over";
+
+    world.reset();
+    std::filesystem::remove(RateFile());
+    WriteRateFile(R"({"m_stopRateGame":true})" + std::string(RatePersister::kMaxFileBytes, ' '));
+    world = std::make_unique<Platform::World>(log, resources, storage);
+    world->SetAudioDevice(device);
+    sink.Clear();
+    RegisterScenes();
+    EXPECT_EQ(LoadsUntilShown(12), 5) << "too large to be taken at its word";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("larger than"), std::string::npos) << Errors()[0];
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path)) kept += entry.path().extension() == ".corrupt";
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(RateFileText(), R"({"m_stopRateGame":false,"m_counter":0})") << "a fresh record, saved at once";
 }
 
 TEST_F(RateGameTest, WithoutItsPersisterThePromptReportsItAndNeverShows) {

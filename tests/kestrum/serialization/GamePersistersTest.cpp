@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 #include "kestrum/serialization/GamePersisters.h"
 #include "platform/files/Files.h"
@@ -151,6 +152,75 @@ TEST_F(GamePersistersTest, DamagedFileIsKeptAsideWithOneErrorAndCountsAsMissing)
     for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
         kept += entry.path().extension() == ".corrupt";
     EXPECT_EQ(kept, 4);
+}
+
+// A persister that fails while it loads.
+class ThrowingPersister : public Platform::ComponentOf<ThrowingPersister>, public IPersister<Record> {
+public:
+    void Save(IDataSerializer&) override { ++saves; }
+    void Reset(IDataSerializer&) override {}
+    void Init(IDataSerializer&) override { throw std::bad_alloc(); }
+    void StartPersister(GamePersisters&) override {}
+    int saves = 0;
+};
+
+TEST_F(GamePersistersTest, APersisterThatThrowsWhileLoadingIsReportedNeverSavedAndEndsTheProgram) {
+    Platform::SceneObject& root = world->CreateObject("GamePersisters");
+    auto& system = root.AddComponent<GamePersisters>();
+    auto& broken = root.CreateChild("Broken").AddComponent<ThrowingPersister>();
+    root.CreateChild("Rate").AddComponent<JournalPersister>("rate", journal);
+    system.InitSystem();
+    EXPECT_EQ(*journal, (Journal{"rate.Init", "rate.Start"})) << "the others load as ever";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "saved data cannot be loaded (std::bad_alloc); the game cannot start");
+    EXPECT_TRUE(world->QuitRequested());
+    EXPECT_EQ(world->ExitCode(), 1);
+    system.SaveAll();
+    EXPECT_EQ(broken.saves, 0);
+    EXPECT_EQ(journal->back(), "rate.Save");
+}
+
+TEST_F(GamePersistersTest, LoadingTellsAMissingFileFromAnUnreadableOversizeOrPartlyReadOne) {
+    using Kestrum::Serialization::LoadStatus;
+    Kestrum::Serialization::JsonDataSerializer serializer(log);
+    const auto path = dataDir.path / "record.txt";
+    const auto aside = [this] {
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
+            kept += entry.path().extension() == ".corrupt";
+        return kept;
+    };
+    EXPECT_EQ(serializer.LoadRecord<Record>(path, 64).status, LoadStatus::Missing);
+
+    ASSERT_TRUE(Platform::Files::WriteText(path, R"({"A":1.0,"B":1})"));
+    auto read = serializer.LoadRecord<Record>(path, 64);
+    EXPECT_EQ(read.status, LoadStatus::Loaded);
+    EXPECT_EQ(read.record, (Record{1, true}));
+    EXPECT_TRUE(read.dropped.empty()) << "read as they say";
+
+    ASSERT_TRUE(Platform::Files::WriteText(path, R"({"A":[1],"B":true})"));
+    read = serializer.LoadRecord<Record>(path, 64);
+    EXPECT_EQ(read.record, (Record{0, true}));
+    EXPECT_EQ(read.dropped, (std::vector<std::string>{"1 entry not held as written (A is a list, not a whole number)"}));
+    EXPECT_EQ(aside(), 0) << "kept aside by the caller, before it saves";
+    EXPECT_EQ(serializer.Load<Record>(path), (Record{0, true}));
+    EXPECT_EQ(aside(), 1) << "the plain load keeps it aside itself";
+    EXPECT_EQ(Errors().size(), 1u);
+
+    ASSERT_TRUE(Platform::Files::WriteText(path, std::string(65, ' ')));
+    EXPECT_EQ(serializer.LoadRecord<Record>(path, 64).status, LoadStatus::Discarded);
+    EXPECT_FALSE(serializer.Exists(path));
+    EXPECT_EQ(aside(), 2);
+
+    sink.Clear();
+    std::filesystem::create_symlink(path.filename(), path);
+    EXPECT_EQ(serializer.LoadRecord<Record>(path, 64).status, LoadStatus::Unreadable);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(serializer.IsHeld(path));
+    EXPECT_FALSE(serializer.Save(Record{2, false}, path, false));
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "never written over";
+    EXPECT_EQ(Errors().size(), 1u) << "said once";
+    EXPECT_TRUE(serializer.Save(Record{2, false}, dataDir.path / "other.txt", false));
 }
 
 }  // namespace

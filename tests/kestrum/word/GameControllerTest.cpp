@@ -289,6 +289,36 @@ TEST_F(GameControllerTest, PaidHintsCostAHundredCoinsAndRevealTheFirstHiddenLett
     EXPECT_EQ(*journal, (Journal{"Revealed rat [0]"}));
 }
 
+TEST_F(GameControllerTest, CoinsStopAtTheMostAPlayerHoldsAndNeverGoBelowZero) {
+    const std::string most = std::to_string(Constants::CoinsMax);
+    WAGameController& game = Play(0, 0, 0, Constants::CoinsMax - 2);
+    for (const char* extra : {"tar", "tea", "eat"}) game.AssembleWord(extra);
+    game.AssembleWord("art");
+    game.AssembleWord("rat");
+    EXPECT_EQ(Progress().Coins(), Constants::CoinsMax) << "three extra words on two short of the most";
+    Frames(1);
+    EXPECT_EQ(journal->back(), "Ending star 0/2 coins " + most + ">" + most);
+    EXPECT_EQ(Progress().Coins(), Constants::CoinsMax);
+
+    WAGameController& last = Play(0, 1, 0, Constants::CoinsMax);
+    last.AssembleWord("tea");
+    Frames(1);
+    last.SetNextLevel();
+    journal->clear();
+    last.ClaimBonus();
+    EXPECT_EQ(*journal, (Journal{"Coins " + most + ">" + most}));
+
+    WAGameController& hinted = Play(0, 0, 1, Constants::CoinsMax);
+    journal->clear();
+    ASSERT_TRUE(hinted.UseHint(false));
+    EXPECT_EQ(journal->front(), "Coins " + most + ">" + std::to_string(Constants::CoinsMax - 100));
+
+    Progress().SetCoins(-40);
+    EXPECT_EQ(Progress().Coins(), 0);
+    Progress().SetCoins(2147483647);
+    EXPECT_EQ(Progress().Coins(), Constants::CoinsMax);
+}
+
 TEST_F(GameControllerTest, FinishingAStageForTheFirstTimeOffersTheBonusAndClaimingMovesOn) {
     WAGameController& game = Play(0, 1, 0, 0);
     game.AssembleWord("tea");

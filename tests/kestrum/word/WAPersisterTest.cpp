@@ -1,8 +1,13 @@
 // The progress store: first run, loading and reconciling with changed content, navigation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/files/Files.h"
 #include "support/WorldFixture.h"
 
@@ -51,7 +56,45 @@ protected:
         return *persister;
     }
     std::vector<std::string> Infos() const { return sink.Lines(LogLevel::Info); }
+    // The copies and moved files kept for recovery.
+    std::vector<std::filesystem::path> KeptAside() const {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path))
+            if (entry.path().extension() == ".corrupt") kept.push_back(entry.path());
+        return kept;
+    }
+    // A new run on the same files.
+    void Restart() {
+        sink.Clear();
+        world = std::make_unique<Platform::World>(log, resources, storage);
+    }
+    void RemoveDataFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path)) std::filesystem::remove(entry.path());
+    }
 };
+
+// Every case of the tables below starts from this: level "One" solved, the puzzle of level "Two"
+// current, 130 coins.
+GameProgressData PlayedProgress() {
+    GameProgressData played(SmallContent());
+    played.Coins = 130;
+    played.CurLevel = 1;
+    played.CurSubLevel = 0;
+    auto& one = played.Stages[0].Levels[0];
+    one.HasUnlocked = true;
+    for (auto& subLevel : one.SubLevels) subLevel.HasUnlocked = subLevel.HasComplete = true;
+    one.SubLevels[0].ExtraWords.AddNewWord("tar");
+    one.SubLevels[0].ExtraWords.Redeem();
+    played.Stages[0].Levels[1].HasUnlocked = played.Stages[0].Levels[1].SubLevels[0].HasUnlocked = true;
+    played.Stages[0].Levels[1].SubLevels[0].Words[0].Revealed = {1};
+    return played;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 TEST_F(WAPersisterTest, FirstRunSavesFreshProgressAndUnlocksTheFirstPuzzle) {
     WAPersister& p = Start();
@@ -207,8 +250,12 @@ TEST_F(WAPersisterTest, SavedProgressBeyondTheContentIsKeptAndTheCurrentPuzzleMo
     WriteSave(saved);
 
     WAPersister& p = Start();
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"saved current puzzle (stage 2, level 4, sub-level 9) is not in "
-                                                  "the level content; it is now stage 1, level 0, sub-level 0"}));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("the current puzzle (stage 2, level 4, sub-level 9) is not in the level content, so it "
+                               "is now stage 1, level 0, sub-level 0"),
+              std::string::npos)
+        << Errors()[0];
+    EXPECT_EQ(KeptAside().size(), 1u) << "the player's place in the file outlives the move";
     ASSERT_EQ(p.Stages().size(), 3u);
     EXPECT_EQ(p.Stages()[2].StaticData.Identity.Name, "Gone") << "left untouched";
     EXPECT_EQ(p.Stages()[0].Levels[0].SubLevels.size(), 3u);
@@ -236,39 +283,191 @@ TEST_F(WAPersisterTest, StrayRevealedPositionsAreDropped) {
 }
 
 // Found by fuzzing the save file: solving the last puzzle of a level wrote past the end of a
-// saved tree that lacks the next level's sub-levels, or the next stage's levels.
+// saved tree that lacks the next level's sub-levels, or the next stage's levels. Within the
+// content such a tree is filled in when it loads; beyond the content it stays as saved.
 TEST_F(WAPersisterTest, UnlockingAPuzzleTheSaveLacksUnlocksNothing) {
     const struct {
         const char* what;
-        std::string save;
+        std::function<void(GameProgressData&)> shape;
     } cases[] = {
         {"a level without sub-levels",
-         R"({"CurSubLevel":1,"Stages":[{"StaticData":{"Identity":{"Id":"new_york","Name":"New York"}},"Levels":[)"
-         R"({"Identity":{"Id":"one","Name":"One"},"SubLevels":[{"Words":[{"Word":"art"},{"Word":"rat"}]},)"
-         R"({"Words":[{"Word":"top"},{"Word":"pot"}]}]},{"Identity":{"Id":"two","Name":"Two"}}]}]})"},
+         [](GameProgressData& saved) {
+             saved.Stages[0].Levels.emplace_back(LevelData({"gone", "Gone"}, {}));
+             saved.CurLevel = 1;
+         }},
         {"a stage without levels",
-         R"({"CurLevel":1,"CurSubLevel":0,"Stages":[{"StaticData":{"Identity":{"Id":"new_york","Name":"New York"}},"Levels":[)"
-         R"({"Identity":{"Id":"one","Name":"One"},"SubLevels":[{"Words":[{"Word":"art"},{"Word":"rat"}]},)"
-         R"({"Words":[{"Word":"top"},{"Word":"pot"}]}]},{"Identity":{"Id":"two","Name":"Two"},"SubLevels":[)"
-         R"({"Words":[{"Word":"tea"}]}]}]},{"StaticData":{"Identity":{"Id":"hawaii","Name":"Hawaii"}}}]})"},
+         [](GameProgressData& saved) {
+             saved.Stages.emplace_back(StageData(StaticStageData({"hawaii", "Gone"}, false), {}));
+             saved.CurStage = 1;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        sink.Clear();
-        world = std::make_unique<Platform::World>(log, resources, storage);
-        ASSERT_TRUE(Platform::Files::WriteText(SavePath(), c.save));
+        Restart();
+        GameProgressData saved(SmallContent());
+        saved.CurSubLevel = 0;
+        c.shape(saved);
+        WriteSave(saved);
         WAPersister& p = Start();
         ASSERT_TRUE(Errors().empty());
         const GameProgressData before = p.Progress();
 
         p.UnlockNext();
         EXPECT_EQ(p.Progress(), before);
-        EXPECT_EQ(Errors(), (std::vector<std::string>{"the puzzle after stage 0, level " + std::to_string(p.LevelIdx()) +
-                                                      ", sub-level " + std::to_string(p.SubLevelIdx()) +
+        EXPECT_EQ(Errors(), (std::vector<std::string>{"the puzzle after stage " + std::to_string(p.StageIdx()) +
+                                                      ", level " + std::to_string(p.LevelIdx()) + ", sub-level " +
+                                                      std::to_string(p.SubLevelIdx()) +
                                                       " is not in the saved progress; nothing is unlocked"}));
         // Moving on still works; the game then finds no such puzzle and goes back to the menu.
         EXPECT_TRUE(p.SetNextLevel());
     }
+}
+
+// A hand-edited or foreign save: what says the same in another JSON type is read as it says; what
+// cannot be read, is out of range or has to be reset costs the file a copy kept aside, byte for
+// byte, and one error line saying what was dropped, and the repaired progress is saved at once.
+TEST_F(WAPersisterTest, WrongTypedSavesAreReadAsTheySayOrKeptAsideWithOneLine) {
+    const GameProgressData played = PlayedProgress();
+    const std::string text = Platform::ToJson(played, false);
+    const auto& two = [](const WAPersister& p) -> const LevelProgressData& { return p.Stages()[0].Levels[1]; };
+    const struct {
+        const char* what;
+        std::string save;
+        bool keptAside;
+        std::function<void(const WAPersister&)> check;
+    } cases[] = {
+        {"true and false as 1 and 0", Replaced(Replaced(text, "true", "1"), "false", "0"), false,
+         [&](const WAPersister& p) { EXPECT_EQ(p.Progress(), played); }},
+        {"coins as 130.0", Replaced(text, "\"Coins\":130", "\"Coins\":130.0"), false,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 130); }},
+        {"coins as 1.3e2", Replaced(text, "\"Coins\":130", "\"Coins\":1.3e2"), false,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 130); }},
+        {"coins as a text", Replaced(text, "\"Coins\":130", "\"Coins\":\"130\""), false,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 130); }},
+        {"a switch as a text", Replaced(text, "\"IsSfxOn\":true", "\"IsSfxOn\":\"false\""), false,
+         [](const WAPersister& p) { EXPECT_FALSE(p.IsSfxOn()); }},
+        {"coins beyond an int", Replaced(text, "\"Coins\":130", "\"Coins\":2147483648"), true,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), Constants::CoinsMax); }},
+        {"coins beyond the most a player holds", Replaced(text, "\"Coins\":130", "\"Coins\":2147483647"), true,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), Constants::CoinsMax); }},
+        {"coins below 0", Replaced(text, "\"Coins\":130", "\"Coins\":-5"), true,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 0); }},
+        {"coins with a fraction", Replaced(text, "\"Coins\":130", "\"Coins\":130.5"), true,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 0); }},
+        {"coins as a list", Replaced(text, "\"Coins\":130", "\"Coins\":[130]"), true,
+         [](const WAPersister& p) { EXPECT_EQ(p.Coins(), 0); }},
+        {"a solved flag as null", Replaced(text, "\"HasComplete\":true,\"ExtraWords\":{\"Words\":[\"tar\"]",
+                                           "\"HasComplete\":null,\"ExtraWords\":{\"Words\":[\"tar\"]"),
+         true,
+         [](const WAPersister& p) {
+             EXPECT_FALSE(p.Stages()[0].Levels[0].SubLevels[0].HasComplete);
+             EXPECT_TRUE(p.Stages()[0].Levels[0].SubLevels[1].HasComplete);
+         }},
+        {"a key the game does not know", Replaced(text, "\"Coins\":130,", "\"Coins\":130,\"Gems\":5,"), true,
+         [&](const WAPersister& p) { EXPECT_EQ(p.Progress(), played); }},
+        {"stages as an object",
+         Replaced(Replaced(text, "\"Stages\":[", "\"Stages\":{\"all\":["), "],\"PendingBonusStage\"",
+                  "]},\"PendingBonusStage\""),
+         true,
+         [](const WAPersister& p) {
+             EXPECT_EQ(p.Stages().size(), 2u) << "the stages start afresh";
+             EXPECT_FALSE(p.Stages()[0].Levels[0].SubLevels[0].HasComplete);
+             EXPECT_EQ(p.Coins(), 130) << "what could be read is kept";
+         }},
+        {"the current level without sub-levels",
+         Replaced(text, Platform::ToJson(played.Stages[0].Levels[1].SubLevels[0], false), ""), true,
+         [&](const WAPersister& p) {
+             ASSERT_EQ(two(p).SubLevels.size(), 1u) << "its puzzle comes back from the content";
+             EXPECT_TRUE(two(p).SubLevels[0].HasUnlocked) << "open to the player, as it was current";
+             EXPECT_EQ(p.Stages()[0].Levels[0], played.Stages[0].Levels[0]) << "the rest of the tree stays";
+             EXPECT_EQ(p.Coins(), 130);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        RemoveDataFiles();
+        ASSERT_TRUE(Platform::Files::WriteText(SavePath(), c.save));
+        WAPersister& p = Start();
+        c.check(p);
+        const std::vector<std::filesystem::path> kept = KeptAside();
+        if (!c.keptAside) {
+            EXPECT_TRUE(Errors().empty()) << Errors().front();
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(SaveText(), c.save) << "nothing lost, nothing rewritten";
+            continue;
+        }
+        ASSERT_EQ(Errors().size(), 1u);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Platform::Files::ReadText(kept[0]), c.save) << "the file as it was";
+        EXPECT_NE(Errors()[0].find("is read in part: "), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find(kept[0].string()), std::string::npos) << Errors()[0];
+        const auto repaired = Platform::FromJson<GameProgressData>(SaveText());
+        ASSERT_TRUE(repaired.has_value());
+        EXPECT_EQ(repaired->Coins, p.Coins()) << "the repair is saved at once";
+        EXPECT_EQ(repaired->Stages.size(), p.Stages().size());
+    }
+}
+
+TEST_F(WAPersisterTest, ExtraWordsNoSwipeCouldHaveFoundAreDroppedWhenTheSaveLoads) {
+    GameProgressData saved = PlayedProgress();
+    // The wheel of [art rat] spells "tar"; "top" is not in its letters, "TAR" and "zzz" are in no
+    // dictionary, and a word found twice is found once.
+    ExtraWordData& extra = saved.Stages[0].Levels[0].SubLevels[0].ExtraWords;
+    extra.Words = {"top", "tar", "TAR", "", "tar", "rat"};
+    for (int i = 0; i < 20000; ++i) extra.Words.push_back("zzz" + std::to_string(i));
+    extra.Redeemed = {"tar", "tart", "tar"};
+    WriteSave(saved);
+
+    WAPersister& p = Start();
+    const ExtraWordData& kept = p.Stages()[0].Levels[0].SubLevels[0].ExtraWords;
+    EXPECT_EQ(kept.Words, (std::vector<std::string>{"tar", "rat"}));
+    EXPECT_EQ(kept.Redeemed, (std::vector<std::string>{"tar"}));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("20006 extra words"), std::string::npos) << Errors()[0];
+    EXPECT_EQ(KeptAside().size(), 1u);
+}
+
+TEST_F(WAPersisterTest, ASaveThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
+    // A link that leads to itself: the system refuses to open it, as it refuses a file it may
+    // not read (which root, running these tests, may always read).
+    std::filesystem::create_symlink(SavePath().filename(), SavePath());
+    WAPersister& p = Start();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("cannot be read"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("this run does not save over it"), std::string::npos) << Errors()[0];
+    EXPECT_TRUE(Infos().empty()) << "it is not missing";
+    EXPECT_TRUE(p.Stages()[0].Levels[0].SubLevels[0].HasUnlocked) << "the game runs on fresh progress";
+    p.SetCoins(40);
+    system->SaveAll();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath())) << "left where it is";
+    EXPECT_TRUE(KeptAside().empty()) << "not taken for damage";
+
+    // The next start tries the file again.
+    std::filesystem::remove(SavePath());
+    GameProgressData saved = PlayedProgress();
+    WriteSave(saved);
+    Restart();
+    EXPECT_EQ(Start().Progress(), saved);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(WAPersisterTest, AnOversizeSaveIsMovedAsideLikeADamagedOne) {
+    {
+        // Sparse: the size costs no disk.
+        std::ofstream out(SavePath());
+        out << Platform::ToJson(PlayedProgress(), false);
+    }
+    std::filesystem::resize_file(SavePath(), std::uintmax_t{64} << 30);
+    WAPersister& p = Start();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("is larger than " + std::to_string(WAPersister::kMaxSaveBytes / (1024 * 1024)) + " MB"),
+              std::string::npos)
+        << Errors()[0];
+    ASSERT_EQ(KeptAside().size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(KeptAside()[0]), std::uintmax_t{64} << 30) << "moved, not copied";
+    EXPECT_EQ(p.Progress().Coins, 0) << "fresh progress";
+    EXPECT_EQ(Platform::FromJson<GameProgressData>(SaveText()), GameProgressData(SmallContent())) << "saved at once";
 }
 
 TEST_F(WAPersisterTest, ADamagedSaveFileIsKeptAsideAndFreshProgressBegins) {

@@ -38,9 +38,15 @@ void GWButtonCoins::ReceiveMessage(WA::ExtraWordEndEv ev) {
     for (int c = 0; c < ev.Count; ++c) {
         // The template itself carries the first coin; each further coin is a copy beside it, in
         // the counter's own space, so that all of them start from the same place.
-        if (c > 0 && m_coinRef != nullptr && world != nullptr) world->Instantiate(*m_coinRef, &Owner());
+        Platform::SceneObject* copy = nullptr;
+        if (c > 0 && m_coinRef != nullptr && world != nullptr) copy = &world->Instantiate(*m_coinRef, &Owner());
         PendingCoin& coin = m_tweeners.emplace_back();
-        coin.flight.Add(Owner(), true);
+        // The first flight takes every tween of the counter. A later one would take them all
+        // again, copies so far included, but all of those have played out by the time it flies:
+        // only its own copy's tweens are left to play. Taking just those keeps the count-up
+        // linear in the coins.
+        if (c == 0) coin.flight.Add(Owner(), true);
+        else if (copy != nullptr) coin.flight.Add(*copy, true);
         coin.flight.PlayExistingAll([this, &coin] { OnCoinLanded(coin); });
     }
 }
@@ -58,7 +64,7 @@ bool GWButtonCoins::OnPostGamePlay(float dt) {
 
 void GWButtonCoins::OnCoinLanded(PendingCoin& coin) {
     coin.landed = true;
-    ++m_coins;
+    m_coins = WA::Constants::CoinsAfter(m_coins, 1);
     ShowCoins();
     if (m_sfxManager) m_sfxManager->PlaySound(WA::Constants::SfxCling, 1, 0.0f, false, {});
 }

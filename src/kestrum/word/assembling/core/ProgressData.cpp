@@ -1,6 +1,7 @@
 #include "kestrum/word/assembling/core/ProgressData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "kestrum/word/assembling/game/core/Constants.h"
 
@@ -15,9 +16,11 @@ bool ExtraWordData::AddNewWord(const std::string& word) {
 }
 
 int ExtraWordData::Redeem() {
+    // A set rather than a walk of Redeemed per word: the cost stays linear in the words.
+    std::unordered_set<std::string> paid(Redeemed.begin(), Redeemed.end());
     int count = 0;
     for (const std::string& word : Words) {
-        if (std::find(Redeemed.begin(), Redeemed.end(), word) != Redeemed.end()) continue;
+        if (!paid.insert(word).second) continue;
         Redeemed.push_back(word);
         ++count;
     }

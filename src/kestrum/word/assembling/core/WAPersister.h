@@ -12,12 +12,19 @@
 #include "kestrum/word/assembling/core/ContentData.h"
 #include "kestrum/word/assembling/core/ContentValidator.h"
 #include "kestrum/word/assembling/core/ProgressData.h"
+#include "kestrum/word/assembling/game/core/Constants.h"
+#include "kestrum/word/core/CWordDictionary.h"
 #include "platform/scene/Component.h"
 
 namespace Kestrum::Word::Assembling {
 
 class WAPersister : public Platform::ComponentOf<WAPersister>, public Serialization::IPersister<GameProgressData> {
 public:
+    // The most a save file may hold: a larger one is damaged and kept aside. The largest save
+    // the shipped content allows (every puzzle solved, every extra word its letters spell found
+    // and paid) is about 0.5 MB.
+    static constexpr std::size_t kMaxSaveBytes = std::size_t{16} << 20;
+
     // The save file in the app's persistent data directory.
     std::filesystem::path GetPath() const;
 
@@ -28,7 +35,8 @@ public:
 
     // The progress in memory; none of these saves.
     int Coins() const { return m_progress.Coins; }
-    void SetCoins(int coins) { m_progress.Coins = coins; }
+    // Held between 0 and the most a player may hold.
+    void SetCoins(int coins) { m_progress.Coins = Constants::CoinsAfter(coins, 0); }
     int StageIdx() const { return m_progress.CurStage; }
     void SetStageIdx(int index) { m_progress.CurStage = index; }
     int LevelIdx() const { return m_progress.CurLevel; }
@@ -69,13 +77,21 @@ public:
     std::vector<std::string> m_legacyDataDirectories;
 
 private:
+    struct Content {
+        StagesData stages;
+        CWordDictionary dictionary;
+    };
+
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-    // The level content; none, with an error line and a request to end the program, when the
-    // resource is missing, unreadable or not playable.
-    std::optional<StagesData> LoadContent() const;
-    // Brings loaded progress in line with the content; true when anything changed.
-    bool Reconcile(const StagesData& content);
-    bool ReconcileShape(const StagesData& content);
+    // The level content and the dictionary its words are checked against; none, with an error
+    // line and a request to end the program, when either is missing, unreadable or not playable.
+    std::optional<Content> LoadContent() const;
+    // Brings loaded progress in line with the content; true when anything changed. What it has to
+    // drop or reset of the player's progress, as the content cannot explain it, goes to repairs.
+    bool Reconcile(const Content& content, std::vector<std::string>& repairs);
+    void ReconcileShape(const StagesData& content, std::vector<std::string>& repairs);
+    // Revealed positions and extra words that no play could have saved.
+    void RepairSubLevels(const CWordDictionary& dictionary, std::vector<std::string>& repairs);
     void UnlockUpToDebugStage();
 
     GameProgressData m_progress;

@@ -44,6 +44,14 @@ public:
     static constexpr int CoinsBonus = 10;
     static constexpr int CoinsHasCompleteDivider = 10;
     static constexpr int CoinsInitial = 0;
+    // The most coins a player holds: what the coin counter shows in its space, and some thirty
+    // times what solving every puzzle with every extra word pays. Coins never go below 0.
+    static constexpr int CoinsMax = 999999;
+    // The balance after a change, held between 0 and CoinsMax.
+    static constexpr int CoinsAfter(int coins, int change) {
+        const long long after = static_cast<long long>(coins) + change;
+        return static_cast<int>(after < 0 ? 0 : after > CoinsMax ? CoinsMax : after);
+    }
 
     // Sound effect names.
     static constexpr const char* SfxCling = "cling";

@@ -144,7 +144,7 @@ void WAGameController::SetPreEndGame() {
     m_isPlayable = false;
     const int redeemed = m_subLevelData->ExtraWords.Redeem();
     BroadcastGameEvent(ExtraWordEndEv(redeemed));
-    SetCoins(Coins() + redeemed);
+    SetCoins(Constants::CoinsAfter(Coins(), redeemed));
 }
 
 void WAGameController::SetEndGame() {
@@ -153,11 +153,11 @@ void WAGameController::SetEndGame() {
     const int reward = Constants::CoinsBonus / (m_isReplay ? Constants::CoinsHasCompleteDivider : 1);
     const LevelProgressData& level = m_persister->Level();
     const EndingStarData star(level.CompletedSubLevelCount() - 1, static_cast<int>(level.SubLevels.size()), m_isReplay);
-    const RangeData coins(Coins(), Coins() + reward);
+    const RangeData coins(Coins(), Constants::CoinsAfter(Coins(), reward));
     Random random = MathExtensions::GetRandom();
     const IdentityData& banner = Constants::BannerData[static_cast<std::size_t>(random.Next(0, 9))];
     BroadcastGameEvent(EndingEv(star, coins, banner));
-    SetCoins(Coins() + reward);
+    SetCoins(coins.To);
     m_persister->UnlockNext();
     // Remembered with the progress, so that a quit from here on does not lose the offer.
     if (IsBonusDue()) m_persister->SetPendingBonusStage(m_persister->StageIdx());
@@ -170,8 +170,9 @@ bool WAGameController::UseHint(bool isFree) {
     if (!m_isPlayable) return false;
     if (!isFree) {
         if (Coins() < m_feeHintUsed) return false;
-        BroadcastGameEvent(CoinsUpdatedEv(RangeData(Coins(), Coins() - m_feeHintUsed)));
-        SetCoins(Coins() - m_feeHintUsed);
+        const RangeData coins(Coins(), Constants::CoinsAfter(Coins(), -m_feeHintUsed));
+        BroadcastGameEvent(CoinsUpdatedEv(coins));
+        SetCoins(coins.To);
     } else {
         Random random = MathExtensions::GetRandom();
         if (random.Next(0, 2) == 0) SwitchView(Constants::ScreenGameAds, true);
@@ -225,8 +226,9 @@ void WAGameController::ClaimBonus() {
 }
 
 void WAGameController::AddCoins(int value) {
-    BroadcastGameEvent(CoinsUpdatedEv(RangeData(Coins(), Coins() + value)));
-    SetCoins(Coins() + value);
+    const RangeData coins(Coins(), Constants::CoinsAfter(Coins(), value));
+    BroadcastGameEvent(CoinsUpdatedEv(coins));
+    SetCoins(coins.To);
 }
 
 void WAGameController::NextLevel() {
