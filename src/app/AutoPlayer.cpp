@@ -65,6 +65,12 @@ bool IsFoundBoardWord(const WAGameController& game, std::string_view word) {
     return false;
 }
 
+// The stage bonus's claim control while the bonus view shows, else nullptr.
+Platform::SceneObject* ShownClaimButton(const Platform::World& world) {
+    auto* claim = world.FindComponent<Glimora::Word::GWButtonClaimBonus>();
+    return claim && claim->Owner().ActiveInHierarchy() ? &claim->Owner() : nullptr;
+}
+
 // The selection's button for the current puzzle: its sub-level's, or on the stage shown as level
 // pictures alone (the last), its level's picture.
 Platform::SceneObject* CurrentPuzzleButton(const Platform::World& world) {
@@ -222,8 +228,8 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
             Shoot(world, renderer, "ending");
             m_shotThisEnding = true;
         }
-        if (auto* claim = world.FindComponent<Glimora::Word::GWButtonClaimBonus>(); claim && claim->Owner().ActiveInHierarchy()) {
-            Tap(ScreenCentreOf(claim->Owner()), input);
+        if (auto* claim = ShownClaimButton(world)) {
+            Tap(ScreenCentreOf(*claim), input);
         } else if (auto* next = FindActiveObject(world, "Next")) {
             ++m_puzzlesFinished;
             Tap(ScreenCentreOf(*next), input);
@@ -231,8 +237,8 @@ void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& i
         return;
     }
     // The stage bonus offered when a finished stage is entered again covers the wheel too.
-    if (auto* claim = world.FindComponent<Glimora::Word::GWButtonClaimBonus>(); claim && claim->Owner().ActiveInHierarchy()) {
-        if (m_idle >= kThinkSeconds) Tap(ScreenCentreOf(claim->Owner()), input);
+    if (auto* claim = ShownClaimButton(world)) {
+        if (m_idle >= kThinkSeconds) Tap(ScreenCentreOf(*claim), input);
         return;
     }
     if (!game->IsPlayable() || m_idle < kThinkSeconds) return;

@@ -162,6 +162,19 @@ std::string ReplaceRandom(std::string_view str, int count, char32_t with) {
     return out;
 }
 
+std::size_t CharacterCount(std::string_view str) {
+    std::size_t count = 0;
+    for (const char c : str)
+        if (!IsContinuationByte(c)) ++count;
+    return count;
+}
+
+std::string ToUpper(std::string_view str) {
+    std::string upper(str);
+    for (char& c : upper) c = ToUpperAscii(c);
+    return upper;
+}
+
 int CountChar(std::string_view str, char32_t ch) {
     // UTF-8 never matches a character's bytes in the middle of another character.
     const std::string needle = EncodeUtf8(ch);

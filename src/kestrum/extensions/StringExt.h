@@ -36,6 +36,10 @@ std::string SplitAndShuffle(std::string_view str, std::string_view separator);
 std::string ReplaceRandom(std::string_view str, int count, char32_t with);
 
 int CountChar(std::string_view str, char32_t ch);
+// How many characters (code points) the text has.
+std::size_t CharacterCount(std::string_view str);
+// ASCII letters in capitals; every other character as it is.
+std::string ToUpper(std::string_view str);
 // A missing text counts as empty.
 bool IsEmpty(std::optional<std::string_view> str);
 // The last character, or none for a missing or empty text.

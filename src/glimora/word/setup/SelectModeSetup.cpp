@@ -83,6 +83,14 @@ const Color kLockShackle{0.88f, 0.90f, 0.95f, 1.0f};
 const Color kLockKeyhole{0.30f, 0.20f, 0.08f, 1.0f};
 const Color kProgressPill{0.06f, 0.09f, 0.24f, 0.85f};
 
+// The object's children that are switched on, in order.
+std::vector<SceneObject*> ShownChildren(const SceneObject& object) {
+    std::vector<SceneObject*> shown;
+    for (const auto& child : object.Children())
+        if (child->ActiveSelf()) shown.push_back(child.get());
+    return shown;
+}
+
 // Lays its active children out side by side at a fixed pitch, centred on itself, so that a row
 // with fewer items than places stays centred.
 class CentredRow : public Platform::ComponentOf<CentredRow> {
@@ -95,9 +103,7 @@ public:
 
 private:
     void Layout() const {
-        std::vector<SceneObject*> shown;
-        for (const auto& child : Owner().Children())
-            if (child->ActiveSelf()) shown.push_back(child.get());
+        const std::vector<SceneObject*> shown = ShownChildren(Owner());
         const float first = -0.5f * m_pitch * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0);
         for (std::size_t i = 0; i < shown.size(); ++i)
             Rects::SetX(shown[i]->Rect(), first + m_pitch * static_cast<float>(i));
@@ -119,9 +125,7 @@ public:
 
 private:
     void Layout() const {
-        std::vector<SceneObject*> shown;
-        for (const auto& child : Owner().Children())
-            if (child->ActiveSelf()) shown.push_back(child.get());
+        const std::vector<SceneObject*> shown = ShownChildren(Owner());
         if (shown.empty()) return;
         const float middle = 0.5f * static_cast<float>(shown.size() - 1);
         const float needed = 2.0f * middle * m_pitch + m_rowHeight;

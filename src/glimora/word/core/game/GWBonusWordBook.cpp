@@ -1,20 +1,15 @@
 #include "glimora/word/core/game/GWBonusWordBook.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "kestrum/core/KesEngine.h"
+#include "kestrum/extensions/StringExt.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 
 namespace Glimora::Word {
 
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -62,7 +57,7 @@ void GWBonusWordBook::Fill(const Kestrum::Word::Assembling::ExtraWordData& extra
     for (int i = 0; i < static_cast<int>(m_words.size()); ++i) {
         Platform::Text* label = m_words[static_cast<std::size_t>(i)];
         if (label == nullptr) continue;
-        label->text = i < shown ? Upper(found[static_cast<std::size_t>(i)]) : std::string();
+        label->text = i < shown ? Kestrum::StringExt::ToUpper(found[static_cast<std::size_t>(i)]) : std::string();
         // A short last row stands in the middle, as the others do.
         const int row = i / columns;
         const int inRow = std::min(columns, shown - row * columns);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "kestrum/extensions/StringExt.h"
+
 namespace Glimora::Word {
 
 namespace {
@@ -12,13 +14,6 @@ namespace {
 constexpr float kCharacterWidth = 0.60f;
 constexpr float kPillPadding = 90.0f;
 constexpr float kPillMaxWidth = 1020.0f;
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 }  // namespace
 
@@ -33,7 +28,7 @@ void GWNotice::Show(const std::string& text, float seconds) {
     m_remaining = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
     m_shownFor = 0.0f;
     // A long message is written smaller rather than cut at the screen's edges.
-    const float perSize = static_cast<float>(CharacterCount(text)) * kCharacterWidth;
+    const float perSize = static_cast<float>(Kestrum::StringExt::CharacterCount(text)) * kCharacterWidth;
     const int fitting = perSize > 0.0f ? static_cast<int>((kPillMaxWidth - kPillPadding) / perSize) : m_fontSize;
     m_text->fontSize = std::max(1, std::min(m_fontSize, fitting));
     if (m_pill != nullptr) m_pill->Rect().sizeDelta.x = std::min(perSize * static_cast<float>(m_text->fontSize) + kPillPadding, kPillMaxWidth);

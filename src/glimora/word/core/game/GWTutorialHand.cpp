@@ -5,7 +5,6 @@
 
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/extensions/ElementRectExtensions.h"
-#include "kestrum/extensions/StringExt.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/assembler/WAAssemblerLetter.h"
@@ -16,42 +15,32 @@ namespace {
 
 using Platform::Vector2;
 
+// One pass: the hand presses on the first letter, glides from letter to letter, lifts and rests.
+constexpr float kPressSeconds = 0.35f;
+constexpr float kLegSeconds = 0.45f;
+constexpr float kHoldSeconds = 0.3f;
+constexpr float kLiftSeconds = 0.3f;
+constexpr float kRestSeconds = 0.6f;
+
+// Where the hand's fingertip is, and how visible and how large the hand is.
+struct Pose {
+    Vector2 position;
+    float alpha = 0.0f;
+    float scale = 1.0f;
+};
+
 float SmoothStep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
 
-}  // namespace
-
-void GWTutorialHand::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
-    const Kestrum::Core::KesEngine* engine = sceneStarter.Engine();
-    m_persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
-    m_persister = m_persisters ? m_persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
-    if (m_hand != nullptr) m_hand->SetActive(false);
-}
-
-void GWTutorialHand::OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) {
-    m_showing = false;
-    if (m_persister == nullptr || m_wheel == nullptr || m_hand == nullptr || m_persister->HasSeenTutorial()) return;
-    const bool firstPuzzle = m_persister->StageIdx() == 0 && m_persister->LevelIdx() == 0 && m_persister->SubLevelIdx() == 0;
-    if (!firstPuzzle || m_persister->SubLevel().HasComplete) return;
-    const auto unfinished = std::find_if(gameData.Words.begin(), gameData.Words.end(),
-                                         [](const auto* word) { return word != nullptr && !word->HasComplete(); });
-    if (unfinished == gameData.Words.end()) return;
-    m_word = (*unfinished)->Word;
-    m_time = 0.0f;
-    m_showing = true;
-    m_hand->SetActive(true);
-    if (m_group != nullptr) m_group->alpha = 0.0f;
-    if (m_notice != nullptr) m_notice->Show(kCaption, 1.0e9f);
-}
-
-float GWTutorialHand::PassSeconds(std::size_t letters) {
+float PassSeconds(std::size_t letters) {
     const float legs = letters > 1 ? static_cast<float>(letters - 1) : 0.0f;
     return kPressSeconds + legs * kLegSeconds + kHoldSeconds + kLiftSeconds + kRestSeconds;
 }
 
-GWTutorialHand::Pose GWTutorialHand::PoseAt(const std::vector<Vector2>& path, float seconds) {
+// The pose after `seconds` of passes over the path's points; a pass repeats after PassSeconds.
+Pose PoseAt(const std::vector<Vector2>& path, float seconds) {
     Pose pose;
     if (path.empty()) return pose;
     float t = std::fmod(std::max(seconds, 0.0f), PassSeconds(path.size()));
@@ -83,19 +72,35 @@ GWTutorialHand::Pose GWTutorialHand::PoseAt(const std::vector<Vector2>& path, fl
     return pose;
 }
 
+}  // namespace
+
+void GWTutorialHand::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
+    const Kestrum::Core::KesEngine* engine = sceneStarter.Engine();
+    m_persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
+    m_persister = m_persisters ? m_persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
+    if (m_hand != nullptr) m_hand->SetActive(false);
+}
+
+void GWTutorialHand::OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) {
+    m_showing = false;
+    if (m_persister == nullptr || m_wheel == nullptr || m_hand == nullptr || m_persister->HasSeenTutorial()) return;
+    const bool firstPuzzle = m_persister->StageIdx() == 0 && m_persister->LevelIdx() == 0 && m_persister->SubLevelIdx() == 0;
+    if (!firstPuzzle || m_persister->SubLevel().HasComplete) return;
+    const auto unfinished = std::find_if(gameData.Words.begin(), gameData.Words.end(),
+                                         [](const auto* word) { return word != nullptr && !word->HasComplete(); });
+    if (unfinished == gameData.Words.end()) return;
+    m_word = (*unfinished)->Word;
+    m_time = 0.0f;
+    m_showing = true;
+    m_hand->SetActive(true);
+    if (m_group != nullptr) m_group->alpha = 0.0f;
+    if (m_notice != nullptr) m_notice->Show(kCaption, 1.0e9f);
+}
+
 std::vector<Vector2> GWTutorialHand::Path() const {
     std::vector<Vector2> path;
-    const auto& letters = m_wheel->Letters();
-    std::vector<bool> used(letters.size(), false);
-    for (const char c : m_word) {
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (used[i] || letters[i] == nullptr) continue;
-            if (!Kestrum::StringExt::IsEqual(letters[i]->Letter(), std::string_view(&c, 1))) continue;
-            used[i] = true;
-            path.push_back(Kestrum::ElementRectExtensions::Pos(letters[i]->Rect()));
-            break;
-        }
-    }
+    for (const auto* letter : m_wheel->LettersSpelling(m_word))
+        path.push_back(Kestrum::ElementRectExtensions::Pos(letter->Rect()));
     return path;
 }
 

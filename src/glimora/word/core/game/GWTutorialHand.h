@@ -27,12 +27,6 @@ class GWTutorialHand : public Platform::ComponentOf<GWTutorialHand>,
                        public Kestrum::Word::Assembling::IUpdateableObject {
 public:
     static constexpr const char* kCaption = "Swipe across the letters to make a word";
-    // One pass: the hand presses on the first letter, glides from letter to letter, lifts, rests.
-    static constexpr float kPressSeconds = 0.35f;
-    static constexpr float kLegSeconds = 0.45f;
-    static constexpr float kHoldSeconds = 0.3f;
-    static constexpr float kLiftSeconds = 0.3f;
-    static constexpr float kRestSeconds = 0.6f;
 
     GWTutorialHand() = default;
     GWTutorialHand(const GWTutorialHand& other)
@@ -50,18 +44,6 @@ public:
     // Shows the hand when this is the very first puzzle, unsolved, and the hand has not been seen.
     void OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) override;
     void UpdateObject(float dt) override;
-
-    bool IsShowing() const { return m_showing; }
-    const std::string& Word() const { return m_word; }
-    // Where the finger of the hand is after `seconds` of a pass over these points, and how
-    // visible and how large it is then; the pass repeats after PassSeconds.
-    struct Pose {
-        Platform::Vector2 position;
-        float alpha = 0.0f;
-        float scale = 1.0f;
-    };
-    static Pose PoseAt(const std::vector<Platform::Vector2>& path, float seconds);
-    static float PassSeconds(std::size_t letters);
 
     // Scene data.
     Kestrum::Word::Assembling::WAWordAssembler* m_wheel = nullptr;

@@ -56,8 +56,6 @@ public:
     void UpdateSystem(float) override;
     // Counts towards the next interstitial and warns the permissions one change before it.
     void OnChangeScene(int index) override;
-    // An interstitial waits for the rate prompt to be answered.
-    bool IsInterstitialWaiting() const { return m_interstitialWaiting; }
 
     // The AdMob controller consults these before showing its banner.
     static bool ShouldShowAds() { return true; }

@@ -207,6 +207,21 @@ void WAWordAssembler::OnSwiping(const UI::SwipeEventData& swipeEventData) {
 
 void WAWordAssembler::OnEndSwipe(const UI::SwipeEventData& /*swipeEventData*/) { SubmitWord(); }
 
+std::vector<const WAAssemblerLetter*> WAWordAssembler::LettersSpelling(std::string_view word) const {
+    std::vector<const WAAssemblerLetter*> spelled;
+    std::vector<bool> taken(m_letters.size(), false);
+    for (const std::string& character : SplitCharacters(std::string(word))) {
+        std::size_t i = 0;
+        while (i < m_letters.size() &&
+               (taken[i] || m_letters[i] == nullptr || !StringExt::IsEqual(m_letters[i]->Letter(), character)))
+            ++i;
+        if (i == m_letters.size()) return {};
+        taken[i] = true;
+        spelled.push_back(m_letters[i]);
+    }
+    return spelled;
+}
+
 bool WAWordAssembler::JoinLetter(std::string_view letter) {
     if (!IsPlayable()) return false;
     for (WAAssemblerLetter* candidate : m_letters) {

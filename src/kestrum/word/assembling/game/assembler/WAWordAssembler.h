@@ -99,6 +99,9 @@ public:
 
     // The wheel's letters in the order of the longest word's characters.
     const std::vector<WAAssemblerLetter*>& Letters() const { return m_letters; }
+    // The letters that spell word, in its order, each used once: for every character the first
+    // letter not yet taken that shows it (any letter case). Empty when the wheel cannot spell it.
+    std::vector<const WAAssemblerLetter*> LettersSpelling(std::string_view word) const;
     // The letters of the word being formed, in joining order.
     const std::vector<WAAssemblerLetter*>& CollidedLetters() const { return m_collidedLetters; }
     // The last shuffle's animation; nullptr before the first shuffle.
