@@ -79,6 +79,33 @@ WA::GameProgressData SolvedUpTo(const WA::StagesData& content, int stage) {
     return progress;
 }
 
+// The game as the program runs it, on a data directory of its own, opened on its first scene.
+struct RunningGame {
+    RunningGame(const std::filesystem::path& assets, const std::filesystem::path& data, Platform::Log& log,
+                const Platform::Settings& settings, const Platform::SpriteStore& sprites,
+                Platform::IAddressOpener& opener)
+        : resources({assets / "text", assets}), storage(data), world(std::make_unique<Platform::World>(log, resources, storage)) {
+        world->SetScreenSize({540, 960});
+        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
+        world->LoadScene(Glimora::App::kFirstScene);
+        world->ProcessPendingLoad();
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() { world.reset(); }  // before the input system it holds
+
+    // One frame with the bot's move before it.
+    void Step(Glimora::App::AutoPlayer& bot) {
+        bot.Step(kFrame, *world, input, nullptr);
+        world->Tick(kFrame);
+    }
+
+    Platform::TextResources resources;
+    Platform::Storage storage;
+    std::unique_ptr<Platform::World> world;
+    Platform::InputSystem input{*world};
+};
+
 class BotTest : public ::testing::Test {
 protected:
     Platform::Log log;
@@ -105,27 +132,16 @@ TEST_F(BotTest, TheBotFinishesTheFirstPuzzleOfEveryStageWithoutBuyingAHint) {
         TestSupport::TempDirectory data;
         ASSERT_TRUE(Platform::Files::WriteText(data.path / WA::Constants::SavedFileName,
                                                Platform::ToJson(SolvedUpTo(content, stage), false)));
-        Platform::TextResources resources({assets / "text", assets});
-        Platform::Storage storage(data.path);
-        auto world = std::make_unique<Platform::World>(log, resources, storage);
-        world->SetScreenSize({540, 960});
-        Platform::InputSystem input(*world);
-        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
-        world->LoadScene(Glimora::App::kFirstScene);
-        world->ProcessPendingLoad();
+        RunningGame game(assets, data.path, log, settings, sprites, opener);
 
         Glimora::App::AutoPlayer bot(20260118u, std::nullopt);
         int frames = 0;
-        for (; frames < kMaxFrames && bot.PuzzlesFinished() == 0; ++frames) {
-            bot.Step(kFrame, *world, input, nullptr);
-            world->Tick(kFrame);
-        }
+        for (; frames < kMaxFrames && bot.PuzzlesFinished() == 0; ++frames) game.Step(bot);
         const WA::WAPersister* progress = Glimora::App::CurrentProgress();
         ASSERT_NE(progress, nullptr) << name;
         EXPECT_EQ(bot.PuzzlesFinished(), 1) << name << ": no puzzle finished in " << frames << " frames";
         EXPECT_TRUE(progress->Stages()[static_cast<std::size_t>(stage)].Levels[0].SubLevels[0].HasComplete) << name;
         EXPECT_GT(progress->Coins(), kCoins) << name << ": the puzzle pays, and no hint was bought";
-        world.reset();  // before the input system it holds
     }
     EXPECT_TRUE(sink.Lines(Platform::LogLevel::Error).empty());
 }
@@ -159,32 +175,19 @@ TEST_F(BotTest, TheBotClosesEveryViewOverTheScreenAndTheDumpListsItWhileItShows)
     };
     for (const Case& c : cases) {
         TestSupport::TempDirectory data;
-        Platform::TextResources resources({assets / "text", assets});
-        Platform::Storage storage(data.path);
-        auto world = std::make_unique<Platform::World>(log, resources, storage);
-        world->SetScreenSize({540, 960});
-        Platform::InputSystem input(*world);
-        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
-        world->LoadScene(Glimora::App::kFirstScene);
-        world->ProcessPendingLoad();
-        world->Tick(kFrame);
-        c.open(*world);
-        world->Tick(kFrame);
-        EXPECT_TRUE(lists(openViews(*world), c.id)) << c.id << " is on screen";
+        RunningGame game(assets, data.path, log, settings, sprites, opener);
+        Platform::World& world = *game.world;
+        world.Tick(kFrame);
+        c.open(world);
+        world.Tick(kFrame);
+        EXPECT_TRUE(lists(openViews(world), c.id)) << c.id << " is on screen";
 
         Glimora::App::AutoPlayer bot(20260118u, std::nullopt);
         int frames = 0;
-        for (; frames < 1200 && lists(openViews(*world), c.id); ++frames) {
-            bot.Step(kFrame, *world, input, nullptr);
-            world->Tick(kFrame);
-        }
-        EXPECT_FALSE(lists(openViews(*world), c.id)) << "the bot left " << c.id << " open for " << frames << " frames";
-        for (int i = 0; i < 600 && world->ActiveScene().name != "Game"; ++i) {
-            bot.Step(kFrame, *world, input, nullptr);
-            world->Tick(kFrame);
-        }
-        EXPECT_EQ(world->ActiveScene().name, "Game") << "after " << c.id << " the bot goes on to play";
-        world.reset();  // before the input system it holds
+        for (; frames < 1200 && lists(openViews(world), c.id); ++frames) game.Step(bot);
+        EXPECT_FALSE(lists(openViews(world), c.id)) << "the bot left " << c.id << " open for " << frames << " frames";
+        for (int i = 0; i < 600 && world.ActiveScene().name != "Game"; ++i) game.Step(bot);
+        EXPECT_EQ(world.ActiveScene().name, "Game") << "after " << c.id << " the bot goes on to play";
     }
 }
 

@@ -7,15 +7,7 @@
 set -u
 program="$(realpath "$1")"
 assets="$(realpath "$2")"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work="$(mktemp -d)"
-running=""
-cleanup() {
-  [ -n "$running" ] && kill -KILL "$running" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib.sh"
 data="$work/data"
 
 start() {  # a first copy that plays the first puzzle's first word and then idles
@@ -25,12 +17,7 @@ start() {  # a first copy that plays the first puzzle's first word and then idle
   "$program" --headless --frames 100000000 --assets "$assets" --data-dir "$data" --script "$work/first.script" \
       >/dev/null 2>"$work/first.err" &
   running=$!
-  for _ in $(seq 600); do
-    grep -q '"openViews"' "$work/marker.json" 2>/dev/null && return 0
-    kill -0 "$running" 2>/dev/null || fail "the first copy ended early: $(cat "$work/first.err")"
-    sleep 0.1
-  done
-  fail "the first copy did not get going within a minute"
+  wait_for "$work/marker.json" "$work/first.err"
 }
 second() {  # expected exit code: a second copy on the same directory, which would start afresh
   "$program" --headless --frames 120 --assets "$assets" --data-dir "$data" >/dev/null 2>"$work/second.err"

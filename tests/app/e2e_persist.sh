@@ -7,15 +7,7 @@
 set -u
 program="$1"
 assets="$2"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work="$(mktemp -d)"
-running=""
-cleanup() {
-  [ -n "$running" ] && kill -KILL "$running" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib.sh"
 data="$work/data"
 save="$data/wadata.txt"
 
@@ -28,14 +20,6 @@ start() {  # script name: runs in the background until stopped
   "$program" --headless --frames 100000000 --assets "$assets" --data-dir "$data" --script "$work/$1.script" \
       >"$work/$1.out" 2>"$work/$1.err" &
   running=$!
-}
-wait_for() {  # file: the script's marker dump, written in full
-  for _ in $(seq 600); do
-    grep -q '"openViews"' "$1" 2>/dev/null && return 0
-    kill -0 "$running" 2>/dev/null || fail "the run ended before $1: $(cat "$work"/*.err)"
-    sleep 0.1
-  done
-  fail "$1 did not appear within a minute"
 }
 saved() {  # pattern, what: the save file, without spaces, holds the pattern
   tr -d ' \n' < "$save" | grep -q -- "$1" || fail "$2: $(head -c 800 "$save")"
@@ -57,7 +41,7 @@ printf '{"m_stopRateGame":true,"m_counter":0}' > "$data/ratedata.txt"
 { open_puzzle; printf 'spell his\nwait 0.8\nspell its\nwait 0.8\npress HintButton\nwait 0.8\n'
   printf 'pause\ndump %s\nwait 100000\n' "$work/paused.json"; } > "$work/paused.script"
 start paused
-wait_for "$work/paused.json"
+wait_for "$work/paused.json" "$work/paused.err"
 kill -KILL "$running"
 wait "$running" 2>/dev/null
 running=""
@@ -72,7 +56,7 @@ saved '"HasSeenTutorial":true' "the first swipe did not end the first puzzle's l
 { open_puzzle; printf 'dump %s\nspell sit\nwait 0.8\ndump %s\nwait 100000\n' "$work/resumed.json" "$work/found.json"; } \
   > "$work/terminated.script"
 start terminated
-wait_for "$work/found.json"
+wait_for "$work/found.json" "$work/terminated.err"
 kill -TERM "$running"
 wait "$running"
 status=$?

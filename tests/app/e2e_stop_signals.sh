@@ -5,15 +5,7 @@
 set -u
 program="$1"
 assets="$2"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work="$(mktemp -d)"
-running=""
-cleanup() {
-  [ -n "$running" ] && kill -KILL "$running" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib.sh"
 
 for signal in INT TERM HUP; do
   data="$work/data-$signal"
@@ -23,12 +15,7 @@ for signal in INT TERM HUP; do
   "$program" --headless --frames 100000000 --assets "$assets" --data-dir "$data" --script "$work/play.script" \
       >/dev/null 2>"$work/err" &
   running=$!
-  for _ in $(seq 600); do
-    grep -q '"openViews"' "$marker" 2>/dev/null && break
-    kill -0 "$running" 2>/dev/null || fail "the run ended early: $(cat "$work/err")"
-    sleep 0.1
-  done
-  grep -q '"openViews"' "$marker" 2>/dev/null || fail "no marker from the $signal run within a minute"
+  wait_for "$marker" "$work/err"
   tr -d ' \n' < "$data/wadata.txt" | grep -q '{"Word":"his","Revealed":\[0,1,2\]}' \
     && fail "the word was saved before SIG$signal came, so this shows nothing"
   kill -"$signal" "$running"

@@ -91,6 +91,9 @@ TEST(StringExtTest, CharacterQueries) {
     EXPECT_EQ(Str::CountChar("banana", U'a'), 3);
     EXPECT_EQ(Str::CountChar("naïve ïï", U'ï'), 3);
     EXPECT_EQ(Str::CountChar("", U'a'), 0);
+    EXPECT_EQ(Str::CharacterCount("naïve"), 5u);
+    EXPECT_EQ(Str::CharacterCount(""), 0u);
+    EXPECT_EQ(Str::ToUpper("café tea"), "CAFé TEA") << "only ASCII letters change";
 
     EXPECT_TRUE(Str::IsEmpty(std::nullopt));
     EXPECT_TRUE(Str::IsEmpty(""));
