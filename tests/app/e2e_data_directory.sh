@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 data="$work/data"
 
 start() {  # a first copy that plays the first puzzle's first word and then idles
-  printf 'wait 1.5\npress PlayButton\nwait 1\npress SubLevel1\nwait 1.5\nspell his\nwait 0.8\npause\ndump %s\nwait 100000\n' \
+  printf 'wait 1.5\npress PlayButton\nwait 1\npress SubLevel1\nwait 1.5\nspell hit\nwait 0.8\npause\ndump %s\nwait 100000\n' \
     "$work/marker.json" > "$work/first.script"
   rm -f "$work/marker.json"
   "$program" --headless --frames 100000000 --assets "$assets" --data-dir "$data" --script "$work/first.script" \
@@ -35,7 +35,7 @@ cmp -s "$data/wadata.txt" "$work/before.txt" || fail "the second copy changed th
 kill -TERM "$running"
 wait "$running" || fail "the first copy did not end cleanly: $(cat "$work/first.err")"
 running=""
-tr -d ' \n' < "$data/wadata.txt" | grep -q '{"Word":"his","Revealed":\[0,1,2\]}' || fail "the first copy's word was lost"
+tr -d ' \n' < "$data/wadata.txt" | grep -q '{"Word":"hit","Revealed":\[0,1,2\]}' || fail "the first copy's word was lost"
 
 # The lock went with the first copy; it also goes with one killed outright.
 second 0

@@ -30,7 +30,7 @@ wait 2
 dump $work/lesson.json
 dump $work/lesson.txt
 screenshot $artefacts/e2e-lesson.png
-spell his
+spell hit
 wait 0.8
 spell its
 wait 0.8
@@ -102,7 +102,7 @@ tr -d ' \n' < "$work/closed.json" | grep -q '"openViews":\[\]' || fail "Escape d
 expect "$work/mid.json" '"extraWords": \[$' "no bonus word was found"
 expect "$work/mid.json" '"its"' "the bonus word is missing"
 tr -d ' \n' < "$work/mid.json" > "$work/mid.flat"
-expect "$work/mid.flat" '{"word":"his","revealed":\[0,1,2\]}' "the first word is not on the board"
+expect "$work/mid.flat" '{"word":"hit","revealed":\[0,1,2\]}' "the first word is not on the board"
 expect "$work/mid.flat" '{"word":"sit","revealed":\[\]}' "a word was revealed that was not swiped"
 expect "$work/ending.json" '"coins": 11' "a first completion with one bonus word pays 10 + 1 coins"
 expect "$work/ending.json" '"ending"' "the ending view is not open"
@@ -118,7 +118,7 @@ expect "$work/saved.flat" '"CurSubLevel":1' "the save file does not hold the nex
 expect "$work/saved.flat" '"Coins":11' "the save file does not hold the coins"
 expect "$work/saved.flat" '{"Word":"this","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":true' \
   "the first puzzle is not saved as complete"
-expect "$work/saved.flat" '{"Word":"they","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":false' \
+expect "$work/saved.flat" '{"Word":"time","Revealed":\[\]}\],"HasUnlocked":true,"HasComplete":false' \
   "the second puzzle is not saved as unlocked"
 
 # A second run resumes at the next puzzle.
@@ -159,8 +159,8 @@ SCRIPT
 [ -s "$work/video.err" ] && fail "the video run wrote to stderr: $(cat "$work/video.err")"
 tr -d ' \n' < "$work/skipped.json" > "$work/skipped.flat"
 tr -d ' \n' < "$work/watched.json" > "$work/watched.flat"
-expect "$work/skipped.flat" '{"word":"his","revealed":\[\]}' "a skipped video revealed a letter"
-expect "$work/watched.flat" '{"word":"his","revealed":\[0\]}' "a watched video did not reveal one letter"
+expect "$work/skipped.flat" '{"word":"hit","revealed":\[\]}' "a skipped video revealed a letter"
+expect "$work/watched.flat" '{"word":"hit","revealed":\[0\]}' "a watched video did not reveal one letter"
 # The fifth scene load of a fresh install asks for a rating; "ok" opens the store page (only logged
 # headless) and the prompt never comes back.
 cat > "$work/rate.script" <<SCRIPT

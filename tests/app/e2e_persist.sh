@@ -24,7 +24,7 @@ start() {  # script name: runs in the background until stopped
 saved() {  # pattern, what: the save file, without spaces, holds the pattern
   tr -d ' \n' < "$save" | grep -q -- "$1" || fail "$2: $(head -c 800 "$save")"
 }
-# The first puzzle of the shipped content has the words his, sit and this; "its" is a bonus word.
+# The first puzzle of the shipped content has the words hit, sit and this; "its" is a bonus word.
 open_puzzle() {
   printf 'wait 1.5\npress PlayButton\nwait 1\npress SubLevel1\nwait 1.5\n'
 }
@@ -38,7 +38,7 @@ saved '^{"Coins":250,' "the coins could not be given"
 printf '{"m_stopRateGame":true,"m_counter":0}' > "$data/ratedata.txt"
 
 # 1. Play, pause, then be killed without another word.
-{ open_puzzle; printf 'spell his\nwait 0.8\nspell its\nwait 0.8\npress HintButton\nwait 0.8\n'
+{ open_puzzle; printf 'spell hit\nwait 0.8\nspell its\nwait 0.8\npress HintButton\nwait 0.8\n'
   printf 'pause\ndump %s\nwait 100000\n' "$work/paused.json"; } > "$work/paused.script"
 start paused
 wait_for "$work/paused.json" "$work/paused.err"
@@ -47,7 +47,7 @@ wait "$running" 2>/dev/null
 running=""
 tr -d ' \n' < "$work/paused.json" | grep -q '"coins":150' || fail "the hint did not cost 100 coins: $(cat "$work/paused.json")"
 saved '"Coins":150,' "the coins spent on the hint were lost"
-saved '{"Word":"his","Revealed":\[0,1,2\]}' "the found word was lost"
+saved '{"Word":"hit","Revealed":\[0,1,2\]}' "the found word was lost"
 saved '{"Word":"sit","Revealed":\[0\]}' "the letter revealed by the hint was lost"
 saved '"ExtraWords":{"Words":\["its"\],"Redeemed":\[\]}' "the bonus word was lost"
 saved '"HasSeenTutorial":true' "the first swipe did not end the first puzzle's lesson for good"

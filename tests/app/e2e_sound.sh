@@ -17,7 +17,7 @@ press PlayButton
 wait 1
 press SubLevel1
 wait 1.5
-spell his
+spell hit
 wait 0.8
 spell sit
 wait 0.8

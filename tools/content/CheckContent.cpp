@@ -1,15 +1,17 @@
 // glimora-content-check: checks the shipped dictionary and level content against every rule the
-// game relies on.
+// game relies on and, given the curated lists and WordNet, against the limits of good content.
 //
-//   glimora-content-check TEXT_DIR [BOARD_ROWS]
+//   glimora-content-check TEXT_DIR [BOARD_ROWS] [--lists DIR --wordnet DIR]
 //
 // Prints each problem on a line and exits 1 when there is any.
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 
+#include "ContentAudit.h"
 #include "kestrum/word/assembling/core/ContentValidator.h"
 #include "platform/files/Files.h"
 #include "platform/serialization/JsonRecord.h"
@@ -24,15 +26,38 @@ int Report(const std::vector<std::string>& problems) {
     return problems.empty() ? 0 : 1;
 }
 
+struct Options {
+    std::filesystem::path textDirectory;
+    int rows = ContentValidator::kDefaultBoardRows;
+    std::filesystem::path lists, wordNet;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--lists" || arg == "--wordnet") && i + 1 < argc) {
+            (arg == "--lists" ? options.lists : options.wordNet) = argv[++i];
+        } else if (positional == 0) {
+            options.textDirectory = arg, ++positional;
+        } else if (positional == 1) {
+            options.rows = std::atoi(arg.c_str()), ++positional;
+        } else {
+            return false;
+        }
+    }
+    return positional >= 1 && options.lists.empty() == options.wordNet.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: glimora-content-check TEXT_DIR [BOARD_ROWS]\n");
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: glimora-content-check TEXT_DIR [BOARD_ROWS] [--lists DIR --wordnet DIR]\n");
         return 2;
     }
-    const std::filesystem::path dir = argv[1];
-    const int rows = argc == 3 ? std::atoi(argv[2]) : ContentValidator::kDefaultBoardRows;
+    const std::filesystem::path& dir = options.textDirectory;
     const auto dictionary = Platform::Files::ReadText(dir / "dictionary_en.txt");
     const auto stages = Platform::Files::ReadText(dir / "stagedata.json");
     if (!dictionary || !stages) return Report({"dictionary_en.txt or stagedata.json is missing in " + dir.string()});
@@ -51,10 +76,23 @@ int main(int argc, char** argv) {
     if (read.notes.unknownKeys > 0 || wrongTypes > 0)
         problems.push_back("stagedata.json has " + std::to_string(read.notes.unknownKeys) + " unknown keys and " +
                            std::to_string(wrongTypes) + " values of the wrong type");
-    for (std::string& problem : ContentValidator::Check(content, rows, [&](std::string_view w) {
+    for (std::string& problem : ContentValidator::Check(content, options.rows, [&](std::string_view w) {
              return words.count(std::string(w)) > 0;
          }))
         problems.push_back(std::move(problem));
+
+    if (!options.lists.empty()) {
+        try {
+            const auto sources = Glimora::Content::LoadAuditSources(options.lists, options.wordNet, words);
+            const Glimora::Content::WordForms forms(sources.wordNet);
+            const auto audit = Glimora::Content::AuditContent(
+                content, {words, forms, sources.wordNet, sources.mostFrequent, sources.neverTargets});
+            std::printf("%s", Glimora::Content::FormatAudit(audit).c_str());
+            for (const std::string& problem : audit.problems) problems.push_back(problem);
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+    }
     const int status = Report(problems);
     if (status == 0) std::printf("content ok: %zu stages, %zu dictionary words\n", content.Stages.size(), words.size());
     return status;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <stdexcept>
-#include <unordered_set>
+#include <string_view>
+
+#include "kestrum/word/assembling/core/ContentValidator.h"
 
 namespace Glimora::Content {
 
@@ -13,10 +14,6 @@ namespace {
 // How many of the best unused wheels a puzzle is drawn from: enough for variety, few enough that
 // the easier wheels still come first.
 constexpr std::size_t kChoiceWindow = 6;
-
-bool IsPluralOf(const std::string& plural, const std::string& stem) {
-    return plural.size() == stem.size() + 1 && plural.back() == 's' && plural.compare(0, stem.size(), stem) == 0;
-}
 
 bool EndsWith(const std::string& word, std::string_view ending) {
     return word.size() > ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
@@ -44,20 +41,37 @@ double TargetScore(const Word& word) {
     return std::log10(static_cast<double>(word.count) + 1.0) + 0.6 * (static_cast<double>(word.text.size()) - 3.0);
 }
 
+void SortForBoard(std::vector<std::string>& targets) {
+    std::sort(targets.begin(), targets.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+}
+
 }  // namespace
 
-PuzzleBuilder::PuzzleBuilder(const Vocabulary& vocabulary, std::uint32_t seed) : m_random(seed) {
+PuzzleBuilder::PuzzleBuilder(const Vocabulary& vocabulary, const WordForms& forms, const WordNet& wordNet,
+                             BoardLimits limits, std::uint32_t seed)
+    : m_forms(forms), m_limits(limits), m_random(seed) {
     m_dictionaryWords.reserve(vocabulary.dictionary.size());
     for (const std::string& word : vocabulary.dictionary) m_dictionaryWords.emplace_back(word, 0);
     const std::unordered_set<std::string> dictionary(vocabulary.dictionary.begin(), vocabulary.dictionary.end());
+    const std::unordered_set<std::string> frequent(vocabulary.mostFrequent.begin(), vocabulary.mostFrequent.end());
+    for (const Word& word : vocabulary.common)
+        if (!frequent.count(word.text) && wordNet.IsNounVerbOrAdjective(word.text)) m_contentWords.insert(word.text);
 
     m_candidates.resize(9);
     for (const Word& wheel : vocabulary.common) {
         if (wheel.text.size() < 4 || LooksInflected(wheel.text, dictionary)) continue;
         Candidate candidate{&wheel, {}, {}, wheel.text};
         std::sort(candidate.key.begin(), candidate.key.end());
+        // A form whose simpler word the wheel also spells is left to be a bonus word: the board
+        // asks for "scar", not "scars".
+        const auto spelledByWheel = [&](const std::string& base) {
+            return dictionary.count(base) > 0 && Kestrum::Word::Assembling::ContentValidator::IsFormable(base, wheel.text);
+        };
         for (const Word& word : vocabulary.common)
-            if (&word != &wheel && word.FitsIn(wheel)) candidate.subWords.push_back(&word);
+            if (&word != &wheel && word.FitsIn(wheel) && m_forms.BasesOf(word.text, spelledByWheel).empty())
+                candidate.subWords.push_back(&word);
         if (candidate.subWords.size() < 2) continue;
         std::stable_sort(candidate.subWords.begin(), candidate.subWords.end(),
                          [](const Word* a, const Word* b) { return TargetScore(*a) > TargetScore(*b); });
@@ -71,55 +85,102 @@ PuzzleBuilder::PuzzleBuilder(const Vocabulary& vocabulary, std::uint32_t seed) :
                          [](const Candidate& a, const Candidate& b) { return a.wheel->count > b.wheel->count; });
 }
 
-std::vector<std::string> PuzzleBuilder::ChooseTargets(const Candidate& candidate, int minTargets, int maxTargets) const {
-    std::vector<std::string> targets{candidate.wheel->text};
-    std::vector<const Word*> passedOver;
-    for (const Word* word : candidate.subWords) {
-        if (static_cast<int>(targets.size()) >= maxTargets) break;
-        // A word and its plural on one board is a freebie: keep one of the two while others remain.
-        const bool pairsUp = std::any_of(targets.begin(), targets.end(), [&](const std::string& t) {
-            return IsPluralOf(word->text, t) || IsPluralOf(t, word->text);
-        });
-        if (pairsUp) {
-            passedOver.push_back(word);
-            continue;
+double PuzzleBuilder::Want(const Word& word) const {
+    // A word already on many boards gives way to a fresh one, and a content word to a filler.
+    const auto uses = m_uses.find(word.text);
+    const int used = uses == m_uses.end() ? 0 : uses->second;
+    return TargetScore(word) + (m_contentWords.count(word.text) ? 1.5 : 0.0) - 0.35 * used;
+}
+
+bool PuzzleBuilder::Fits(const std::string& word, const std::vector<std::string>& board, int boardSize, bool keepApart,
+                         std::unordered_map<std::size_t, int>& shared) const {
+    if (const auto uses = m_uses.find(word); uses != m_uses.end() && uses->second >= m_limits.maxUsesOfWord) return false;
+    for (const std::string& chosen : board)
+        if (m_forms.AreForms(word, chosen)) return false;
+    const auto boards = m_boardsWithWord.find(word);
+    if (keepApart && boards != m_boardsWithWord.end()) {
+        // No two boards may have more than half of either's words in common.
+        for (const std::size_t other : boards->second) {
+            const int together = shared[other] + 1;
+            if (2 * together > boardSize || 2 * together > static_cast<int>(m_boards[other].size())) return false;
         }
-        targets.push_back(word->text);
     }
-    for (const Word* word : passedOver) {
-        if (static_cast<int>(targets.size()) >= minTargets) break;
-        targets.push_back(word->text);
+    if (boards != m_boardsWithWord.end())
+        for (const std::size_t other : boards->second) ++shared[other];
+    return true;
+}
+
+std::vector<std::string> PuzzleBuilder::ChooseTargets(const Candidate& candidate, int wanted, bool keepApart) const {
+    std::vector<std::string> targets;
+    std::unordered_map<std::size_t, int> shared;
+    if (!Fits(candidate.wheel->text, targets, wanted, keepApart, shared)) return {};
+    targets.push_back(candidate.wheel->text);
+
+    std::vector<const Word*> ranked = candidate.subWords;
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Word* a, const Word* b) { return Want(*a) > Want(*b); });
+    // Half the board (rounded down) is content words; those are placed first.
+    const int contentWanted = wanted / 2;
+    int content = m_contentWords.count(candidate.wheel->text) ? 1 : 0;
+    for (const bool contentOnly : {true, false}) {
+        for (const Word* word : ranked) {
+            if (static_cast<int>(targets.size()) >= wanted) break;
+            if (contentOnly && content >= contentWanted) break;
+            const bool isContent = m_contentWords.count(word->text) > 0;
+            if (contentOnly && !isContent) continue;
+            if (std::find(targets.begin(), targets.end(), word->text) != targets.end()) continue;
+            if (!Fits(word->text, targets, wanted, keepApart, shared)) continue;
+            targets.push_back(word->text);
+            content += isContent;
+        }
     }
-    std::sort(targets.begin(), targets.end(), [](const std::string& a, const std::string& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
+    if (content < static_cast<int>(targets.size()) / 2) return {};
+    SortForBoard(targets);
     return targets;
+}
+
+void PuzzleBuilder::Record(const std::vector<std::string>& targets) {
+    const std::size_t index = m_boards.size();
+    m_boards.push_back(targets);
+    for (const std::string& word : targets) {
+        ++m_uses[word];
+        m_boardsWithWord[word].push_back(index);
+    }
 }
 
 bool PuzzleBuilder::TryLength(int length, const PuzzleRequest& request, Puzzle& out) {
     if (length < 4 || length >= static_cast<int>(m_candidates.size())) return false;
     const int wanted = request.minTargets + m_random.Next(request.maxTargets - request.minTargets + 1);
-    // Two passes: first only wheels that give the wanted count (and a bonus word when asked for),
-    // then any wheel that reaches the least count.
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<const Candidate*> window;
+    // Passes from strict to loose: the wanted count with boards kept apart (and a bonus word when
+    // asked for), then the least count kept apart, then the least count at all.
+    struct Pass {
+        int count;
+        bool keepApart, needBonus;
+    };
+    const Pass passes[] = {{wanted, true, request.wantBonus},
+                           {wanted, true, false},
+                           {request.minTargets, true, false},
+                           {request.minTargets, false, false}};
+    for (const Pass& pass : passes) {
+        std::vector<std::pair<const Candidate*, std::vector<std::string>>> window;
         for (const Candidate& candidate : m_candidates[static_cast<std::size_t>(length)]) {
             if (window.size() == kChoiceWindow) break;
             if (m_usedKeys.count(candidate.key)) continue;
-            const int available = static_cast<int>(candidate.subWords.size()) + 1;
-            if (available < (pass == 0 ? wanted : request.minTargets)) continue;
+            if (static_cast<int>(candidate.subWords.size()) + 1 < pass.count) continue;
             // Bonus words are the dictionary words the wheel forms beyond the chosen targets.
-            if (pass == 0 && request.wantBonus && static_cast<int>(candidate.bonus.size()) < wanted) continue;
-            window.push_back(&candidate);
+            if (pass.needBonus && static_cast<int>(candidate.bonus.size()) < pass.count) continue;
+            std::vector<std::string> targets = ChooseTargets(candidate, pass.count, pass.keepApart);
+            if (static_cast<int>(targets.size()) < pass.count) continue;
+            window.emplace_back(&candidate, std::move(targets));
         }
         if (window.empty()) continue;
-        const Candidate& chosen = *window[static_cast<std::size_t>(m_random.Next(static_cast<int>(window.size())))];
-        m_usedKeys.insert(chosen.key);
-        out.wheel = chosen.wheel->text;
-        out.targets = ChooseTargets(chosen, request.minTargets, std::max(wanted, request.minTargets));
+        auto& [chosen, targets] = window[static_cast<std::size_t>(m_random.Next(static_cast<int>(window.size())))];
+        m_usedKeys.insert(chosen->key);
+        out.wheel = chosen->wheel->text;
+        out.targets = std::move(targets);
         out.bonusWords = 0;
-        for (const Word* word : chosen.bonus)
+        for (const Word* word : chosen->bonus)
             if (std::find(out.targets.begin(), out.targets.end(), word->text) == out.targets.end()) ++out.bonusWords;
+        Record(out.targets);
         return true;
     }
     return false;

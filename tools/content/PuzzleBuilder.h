@@ -1,12 +1,15 @@
 // Chooses every puzzle of the content: a wheel word and the words to find, with difficulty rising
-// through the stages and no wheel's letters used twice.
+// through the stages, no wheel's letters used twice, and boards that differ from one another.
 #pragma once
 
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "Vocabulary.h"
+#include "WordForms.h"
 #include "kestrum/extensions/MathExtensions.h"
 
 namespace Glimora::Content {
@@ -25,9 +28,15 @@ struct Puzzle {
     int bonusWords = 0;                // dictionary words the wheel forms beyond the targets
 };
 
+// The limits every board is held to while it is chosen.
+struct BoardLimits {
+    int maxUsesOfWord = 26;  // puzzles a target word may appear in
+};
+
 class PuzzleBuilder {
 public:
-    PuzzleBuilder(const Vocabulary& vocabulary, std::uint32_t seed);
+    PuzzleBuilder(const Vocabulary& vocabulary, const WordForms& forms, const WordNet& wordNet, BoardLimits limits,
+                  std::uint32_t seed);
 
     // The next puzzle for the request; when no unused wheel of that length can serve, a shorter
     // or longer one is tried. Throws when nothing fits at all.
@@ -36,17 +45,29 @@ public:
 private:
     struct Candidate {
         const Word* wheel;
-        std::vector<const Word*> subWords;  // common words it forms, the most wanted first
+        std::vector<const Word*> subWords;  // common words it forms that may be targets, the most wanted first
         std::vector<const Word*> bonus;     // other dictionary words it forms
         std::string key;                    // its letters, sorted
     };
 
     bool TryLength(int length, const PuzzleRequest& request, Puzzle& out);
-    std::vector<std::string> ChooseTargets(const Candidate& candidate, int minTargets, int maxTargets) const;
+    // The board for the candidate with `wanted` words, within the limits; fewer words when the
+    // limits leave too few, and none when the wheel word itself breaks them.
+    std::vector<std::string> ChooseTargets(const Candidate& candidate, int wanted, bool keepApart) const;
+    bool Fits(const std::string& word, const std::vector<std::string>& board, int boardSize, bool keepApart,
+              std::unordered_map<std::size_t, int>& shared) const;
+    double Want(const Word& word) const;
+    void Record(const std::vector<std::string>& targets);
 
+    const WordForms& m_forms;
+    std::unordered_set<std::string> m_contentWords;
+    BoardLimits m_limits;
     std::vector<Word> m_dictionaryWords;
     std::vector<std::vector<Candidate>> m_candidates;  // by wheel length, best first
     std::unordered_set<std::string> m_usedKeys;
+    std::unordered_map<std::string, int> m_uses;                       // puzzles each word is a target in
+    std::vector<std::vector<std::string>> m_boards;                    // the puzzles chosen so far
+    std::unordered_map<std::string, std::vector<std::size_t>> m_boardsWithWord;
     Kestrum::Random m_random;
 };
 

@@ -15,7 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevels[] = {10, 20, 35, 40, 50, 55, 60};
-constexpr const char* kSpellings[] = {"english", "american", "british", "variant_1"};
+// Every spelling the word lists hold, with their variants: a player may type "donut", "dwarves"
+// or "loch" and expect it to count.
+constexpr const char* kSpellings[] = {"english",   "american",  "british",   "british_z",            "canadian",
+                                      "australian", "variant_1", "variant_2", "variant_3",            "british_variant_1",
+                                      "british_variant_2",         "canadian_variant_1", "canadian_variant_2",
+                                      "australian_variant_1",      "australian_variant_2"};
 
 std::vector<std::string> Lines(const fs::path& path) {
     std::vector<std::string> lines;
@@ -28,7 +33,9 @@ std::vector<std::string> Lines(const fs::path& path) {
     return lines;
 }
 
-std::unordered_set<std::string> CuratedList(const fs::path& path) {
+}  // namespace
+
+std::unordered_set<std::string> ReadWordList(const fs::path& path) {
     std::unordered_set<std::string> words;
     for (const std::string& line : Lines(path)) {
         if (line.empty() || line[0] == '#') continue;
@@ -36,8 +43,6 @@ std::unordered_set<std::string> CuratedList(const fs::path& path) {
     }
     return words;
 }
-
-}  // namespace
 
 std::string ReadFileOrThrow(const fs::path& path) {
     std::string error;
@@ -55,14 +60,32 @@ bool IsPlainWord(const std::string& word) {
 
 WordSources LoadSources(const SourcePaths& paths) {
     WordSources sources;
+    // Not every spelling has a list at every size.
+    const auto listAt = [&](const char* spelling, const char* kind, int level) {
+        return paths.scowlDirectory / (std::string(spelling) + "-" + kind + "." + std::to_string(level));
+    };
     for (const int level : kLevels) {
         for (const char* spelling : kSpellings) {
-            const fs::path list = paths.scowlDirectory / (std::string(spelling) + "-words." + std::to_string(level));
+            const fs::path list = listAt(spelling, "words", level);
+            if (!fs::exists(list)) continue;
             for (const std::string& word : Lines(list)) {
                 if (!IsPlainWord(word)) continue;
                 sources.scowlAnySpelling[level].insert(word);
                 if (std::string(spelling) == "english") sources.scowlNeutral[level].insert(word);
             }
+            if (const fs::path contractions = listAt(spelling, "contractions", level); fs::exists(contractions))
+                for (const std::string& contraction : Lines(contractions)) {
+                    const auto apostrophe = contraction.find('\'');
+                    if (apostrophe == std::string::npos) continue;
+                    sources.contractionTails.insert(contraction.substr(apostrophe + 1));
+                    if (contraction.compare(apostrophe == 0 ? 0 : apostrophe - 1, std::string::npos, "n't") == 0)
+                        sources.contractionPieces.insert(contraction.substr(0, apostrophe));
+                }
+            // The lists file a few everyday clipped words ("app", "bro") as abbreviations; the
+            // curated list says which of them are words a player types.
+            if (const fs::path abbreviations = listAt(spelling, "abbreviations", level); fs::exists(abbreviations))
+                for (const std::string& word : Lines(abbreviations))
+                    if (IsPlainWord(word)) sources.scowlAbbreviations.insert(word);
         }
     }
 
@@ -84,9 +107,12 @@ WordSources LoadSources(const SourcePaths& paths) {
     for (const auto& entry : offensive)
         if (entry.is_string()) sources.offensiveList.insert(entry.get<std::string>());
 
-    sources.allowList = CuratedList(paths.listsDirectory / "allow.txt");
-    sources.blockList = CuratedList(paths.listsDirectory / "block.txt");
-    sources.notTargetList = CuratedList(paths.listsDirectory / "not_targets.txt");
+    sources.allowList = ReadWordList(paths.listsDirectory / "allow.txt");
+    sources.blockList = ReadWordList(paths.listsDirectory / "block.txt");
+    sources.notTargetList = ReadWordList(paths.listsDirectory / "not_targets.txt");
+    sources.unsuitableList = ReadWordList(paths.listsDirectory / "unsuitable.txt");
+    sources.clippedList = ReadWordList(paths.listsDirectory / "clipped.txt");
+    sources.mostFrequentPath = paths.listsDirectory / "most_frequent.txt";
     return sources;
 }
 

@@ -25,6 +25,14 @@ struct WordSources {
     std::unordered_set<std::string> allowList;       // harmless words the profanity lists over-flag
     std::unordered_set<std::string> blockList;       // offensive words the lists under-rate
     std::unordered_set<std::string> notTargetList;   // fine as bonus words, never required
+    std::unordered_set<std::string> unsuitableList;  // grim words for a family game: never wheels or targets
+    std::unordered_set<std::string> clippedList;     // everyday clipped words the lists call abbreviations
+    std::set<std::string> scowlAbbreviations;        // a-z abbreviations of 3 to 8 letters, every level read
+    // Contractions split at the apostrophe, the way the subtitle counts split them: "don" of
+    // "don't", and the "t", "re", "ll" after it.
+    std::set<std::string> contractionPieces;
+    std::set<std::string> contractionTails;
+    std::filesystem::path mostFrequentPath;  // the committed list of the 100 most frequent words
 };
 
 struct SourcePaths {
@@ -39,6 +47,10 @@ struct SourcePaths {
 WordSources LoadSources(const SourcePaths& paths);
 
 bool IsPlainWord(const std::string& word);
+
+// A curated list: one word per line; blank lines and lines starting with '#' are skipped. Throws
+// std::runtime_error when the file cannot be read.
+std::unordered_set<std::string> ReadWordList(const std::filesystem::path& path);
 
 // The whole file; throws std::runtime_error with the reason when it cannot be read.
 std::string ReadFileOrThrow(const std::filesystem::path& path);
