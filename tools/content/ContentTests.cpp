@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include <unistd.h>
 
 #include "ContentAudit.h"
 #include "Vocabulary.h"
