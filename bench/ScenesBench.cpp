@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/SceneSetup.h"
+#include "app/GameRuntime.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
@@ -16,43 +16,39 @@
 #include "platform/config/Settings.h"
 #include "platform/files/Storage.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/SdlRenderer.h"
-#include "platform/render/SpriteStore.h"
-#include "platform/resources/TextResources.h"
+#include "platform/host/NullHost.h"
+#include "platform/host/SdlOffscreen.h"
+#include "platform/os/AddressOpener.h"
 #include "platform/scene/World.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game as the program builds it, headless, on the first puzzle.
+// The game as the program builds it, headless, on the first puzzle, with an offscreen picture.
 struct Game {
     std::filesystem::path assets = GLIMORA_BENCH_ASSETS_DIR;
     std::filesystem::path data = std::filesystem::temp_directory_path() / "glimora-game-bench";
     Platform::Log log;
     Platform::Settings settings;
-    Platform::TextResources resources{{assets / "text", assets}};
-    std::unique_ptr<Platform::Storage> storage;
-    Platform::SpriteStore sprites;
-    std::unique_ptr<Platform::SdlRenderer> renderer;
-    Platform::RecordingAddressOpener opener;  // outlives the world
-    std::unique_ptr<Platform::World> world;
-    std::unique_ptr<Platform::InputSystem> input;
+    Platform::RecordingAddressOpener opener;
+    Platform::NullHost host{log, Platform::OpenSdlOffscreenRenderer, &opener};
+    std::unique_ptr<Glimora::App::GameRuntime> runtime;
+    Platform::World* world = nullptr;
+    Platform::IRenderer* renderer = nullptr;
 
     Game() {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
-        storage = std::make_unique<Platform::Storage>(data);
+        runtime = std::make_unique<Glimora::App::GameRuntime>(log, settings, assets,
+                                                              std::make_unique<Platform::Storage>(data));
         settings.LoadDefaults(assets / "settings.json", log);
-        sprites.LoadManifest(assets, log);
-        renderer = Platform::SdlRenderer::Create(Platform::RendererOptions{}, sprites, log);
-        world = std::make_unique<Platform::World>(log, resources, *storage);
-        if (renderer) world->SetScreenSize(renderer->OutputSize());
-        input = std::make_unique<Platform::InputSystem>(*world);
-        Glimora::App::RegisterScenes(*world, settings, sprites, opener, input.get());
-        world->LoadScene("Menu");
-        world->ProcessPendingLoad();
-        world->Tick(kFrame);
+        runtime->LoadSprites();
+        const Platform::HostOptions options;
+        if (host.Start(options, runtime->Sprites())) renderer = host.Renderer();
+        world = &runtime->World();
+        runtime->Start(host, options);
+        runtime->Step(kFrame);
         auto* progress = Kestrum::Core::KesEngine::Instance()
                              ->GetSystem<Kestrum::Serialization::GamePersisters>()
                              ->GetPersister<Kestrum::Word::Assembling::WAPersister>();
@@ -61,16 +57,14 @@ struct Game {
         progress->SetSubLevelIdx(0);
     }
     ~Game() {
-        world.reset();
-        input.reset();
-        renderer.reset();
+        runtime.reset();
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
     void LoadGame() {
         world->LoadScene("Game");
         world->ProcessPendingLoad();
-        world->Tick(kFrame);
+        runtime->Step(kFrame);
     }
     // The screen centre of each wheel letter.
     std::vector<Platform::Vector2> LetterPoints() const {
@@ -89,7 +83,7 @@ void LoadMenuScene(benchmark::State& state) {
     for (auto _ : state) {
         game.world->LoadScene("Menu");
         game.world->ProcessPendingLoad();
-        game.world->Tick(kFrame);
+        game.runtime->Step(kFrame);
     }
 }
 BENCHMARK(LoadMenuScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -97,8 +91,8 @@ BENCHMARK(LoadMenuScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 // The main menu after its views have settled: tweens, clouds and every firefly move.
 void MenuFrame(benchmark::State& state) {
     Game game;
-    for (int i = 0; i < 120; ++i) game.world->Tick(kFrame);
-    for (auto _ : state) game.world->Tick(kFrame);
+    for (int i = 0; i < 120; ++i) game.runtime->Step(kFrame);
+    for (auto _ : state) game.runtime->Step(kFrame);
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -112,19 +106,20 @@ BENCHMARK(LoadGameScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 void GameFrameDuringSwipe(benchmark::State& state) {
     Game game;
     game.LoadGame();
-    for (int i = 0; i < 60; ++i) game.world->Tick(kFrame);
+    for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
     const auto points = game.LetterPoints();
     if (points.size() < 3) return state.SkipWithError("no wheel letters");
-    game.input->PointerDown(0, points[0]);
+    Platform::InputSystem& input = game.runtime->Input();
+    input.PointerDown(0, points[0]);
     std::size_t step = 0;
     for (auto _ : state) {
         const std::size_t leg = step / 8 % points.size();
         const float t = static_cast<float>(step % 8) / 8.0f;
-        game.input->PointerMove(0, Platform::Vector2::Lerp(points[leg], points[(leg + 1) % points.size()], t));
-        game.world->Tick(kFrame);
+        input.PointerMove(0, Platform::Vector2::Lerp(points[leg], points[(leg + 1) % points.size()], t));
+        game.runtime->Step(kFrame);
         ++step;
     }
-    game.input->PointerUp(0, points[0]);
+    input.PointerUp(0, points[0]);
 }
 BENCHMARK(GameFrameDuringSwipe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -132,7 +127,7 @@ void DrawGameFrame(benchmark::State& state) {
     Game game;
     if (!game.renderer) return state.SkipWithError("no renderer");
     game.LoadGame();
-    for (int i = 0; i < 60; ++i) game.world->Tick(kFrame);
+    for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
     for (auto _ : state) game.renderer->DrawFrame(*game.world);
 }
 BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

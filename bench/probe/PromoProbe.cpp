@@ -23,7 +23,9 @@
 #include <string>
 #include <thread>
 
+#include "app/GameRuntime.h"
 #include "app/SceneSetup.h"
+#include "platform/host/NullHost.h"
 #include "corvanta/cross_promo/view/CVCrossPromo.h"
 #include "kestrum/core/KesEngine.h"
 #include "platform/config/Settings.h"
@@ -127,15 +129,15 @@ int main(int argc, char** argv) {
     Platform::Settings settings;
     settings.LoadDefaults(options.assets / "settings.json", log);
     settings.Apply(Platform::Settings::Json{{"crosspromo", {{"base_url", options.baseUrl}}}}, log, "the probe");
-    Platform::TextResources resources{{options.assets / "text", options.assets}};
-    Platform::Storage storage(options.dataDirectory);
-    Platform::SpriteStore sprites;
-    sprites.LoadManifest(options.assets, log);
     Platform::RecordingAddressOpener opener;
-    auto world = std::make_unique<Platform::World>(log, resources, storage);
-    world->SetScreenSize({540.0f, 960.0f});
-    auto input = std::make_unique<Platform::InputSystem>(*world);
-    Glimora::App::RegisterScenes(*world, settings, sprites, opener, input.get());
+    Platform::NullHost host(log, nullptr, &opener);
+    Glimora::App::GameRuntime game(log, settings, options.assets,
+                                   std::make_unique<Platform::Storage>(options.dataDirectory));
+    game.LoadSprites();
+    const Platform::HostOptions hostOptions;  // 540 x 960
+    host.Start(hostOptions, game.Sprites());
+    game.RegisterScenes(host, hostOptions);
+    Platform::World* world = &game.World();
 
     Progress progress;
     const long long started = Now();
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
         if (start > deadline) break;
         if (downloadedAt != 0 && start - downloadedAt > static_cast<long long>(kSecondsAfterDownload * 1e9)) break;
         progress.frameStartNs.store(start);
-        world->Tick(kFrame);
+        game.Step(kFrame);
         const long long took = Now() - start;
         progress.frameStartNs.store(0);
         progress.longestNs.store(std::max(progress.longestNs.load(), took));

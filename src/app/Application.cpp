@@ -1,7 +1,5 @@
 #include "app/Application.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -10,12 +8,10 @@
 #include <system_error>
 
 #include "app/BuiltInSettings.h"
-#include "app/SceneSetup.h"
-#include "kestrum/core/KesEngine.h"
-#include "kestrum/word/assembling/core/WAPersister.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/core/FrameClock.h"
-#include "platform/files/DataDirectory.h"
+#include "platform/host/NullHost.h"
+#include "platform/host/SdlHost.h"
+#include "platform/host/SdlOffscreen.h"
 
 #ifndef GLIMORA_DEFAULT_ASSETS_DIR
 #define GLIMORA_DEFAULT_ASSETS_DIR "assets"
@@ -103,17 +99,20 @@ std::optional<int> Application::Prepare() {
         m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
 
-    const std::optional<std::filesystem::path> dataDir = Platform::ResolveDataDirectory(m_options.dataDir);
-    m_storage = std::make_unique<Platform::Storage>(dataDir.value_or(std::filesystem::path()));
+    if (m_options.headless) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSdlOffscreenRenderer);
+    else m_host = std::make_unique<Platform::SdlHost>(m_log);
+
+    const std::optional<std::filesystem::path> dataDir = m_host->DataDirectory(m_options.dataDir);
+    auto storage = std::make_unique<Platform::Storage>(dataDir.value_or(std::filesystem::path()));
     if (!dataDir) {
-        m_storage->MakeReadOnly("there is no data directory");
+        storage->MakeReadOnly("there is no data directory");
         m_log.Warning("neither XDG_DATA_HOME nor HOME names an absolute directory to keep the progress in; "
                       "this run does not save (--data-dir DIR names one)");
     } else {
         m_dataDir = *dataDir;
         // Two copies on one directory would each save over the other's progress at exit.
         std::string lockError;
-        const Platform::Storage::Claim claim = m_storage->ClaimDirectory(&lockError);
+        const Platform::Storage::Claim claim = storage->ClaimDirectory(&lockError);
         if (claim == Platform::Storage::Claim::HeldByAnother) {
             m_log.Error("another copy of the game is running on the data directory " + m_dataDir.string() +
                         "; close it first, or give this one another --data-dir");
@@ -122,154 +121,28 @@ std::optional<int> Application::Prepare() {
         // A directory that cannot be written says so at its first save.
         if (claim == Platform::Storage::Claim::NotPossible) m_log.Info("the data directory is not locked: " + lockError);
     }
-
-    m_resources.AddRoot(m_assetsDir / "text");
-    m_resources.AddRoot(m_assetsDir);  // sounds and other folders of the assets
-    if (m_options.headless) m_addressOpener = std::make_unique<Platform::LoggingAddressOpener>(m_log);
-    else m_addressOpener = std::make_unique<Platform::SystemAddressOpener>(m_log);
-    m_world = std::make_unique<Platform::World>(m_log, m_resources, *m_storage);
-    m_input = std::make_unique<Platform::InputSystem>(*m_world);
+    m_game = std::make_unique<GameRuntime>(m_log, m_settings, m_assetsDir, std::move(storage));
+    if (m_script) m_game->SetScript(std::move(*m_script));
+    m_script.reset();
     return std::nullopt;
 }
 
 Application::~Application() {
-    // Objects go while the log, resources and renderer they may use still exist.
-    // The world first: its objects let go of the input system as they are destroyed.
-    m_world.reset();
-    m_input.reset();
-    m_audio.reset();
-    m_renderer.reset();
-    SDL_Quit();
+    // The game first: its objects use the log and the host's sound and renderer until they go.
+    m_game.reset();
+    m_host.reset();
 }
 
-bool Application::OpenRenderer() {
-    if (m_options.headless) {
-        // Left to itself SDL looks for a display and a sound card and complains when there is none.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    Platform::RendererOptions options;
-    options.width = static_cast<int>(m_settings.GetIntInRange("window.width", kDefaultWidth, kMinSide, kMaxSide, m_log));
-    options.height =
-        static_cast<int>(m_settings.GetIntInRange("window.height", kDefaultHeight, kMinSide, kMaxSide, m_log));
-    options.vsync = m_settings.GetBool("window.vsync", true);
-    options.fontRegular = m_settings.GetString("fonts.regular", options.fontRegular.string());
-    options.fontBold = m_settings.GetString("fonts.bold", options.fontBold.string());
-    options.window = !m_options.headless;
-    m_renderer = Platform::SdlRenderer::Create(options, m_sprites, m_log);
-    if (!m_renderer && options.window) {
-        m_log.Warning("no window could be opened; the game runs without one");
-        options.window = false;
-        m_renderer = Platform::SdlRenderer::Create(options, m_sprites, m_log);
-    }
-    if (!m_renderer) return false;
-    m_log.Info("drawing with the " + m_renderer->RendererName() + " renderer" + (options.window ? " in a window" : " offscreen"));
-    m_world->SetScreenSize(m_renderer->OutputSize());
-    return true;
-}
-
-void Application::OpenAudio() {
-    if (m_options.headless) return;  // the world's own simulated device plays
-    std::string error;
-    auto mixer = Platform::MixerAudioDevice::Open(error);
-    if (!mixer) {
-        m_log.Warning("no sound output device could be opened (" + error + "); sounds are simulated");
-        return;
-    }
-    m_audio = std::move(mixer);
-    m_world->SetAudioDevice(*m_audio);
-}
-
-bool Application::PumpEvents() {
-    if (m_renderer->Window() == nullptr) return true;
-    const Platform::Vector2 size = m_renderer->OutputSize();
-    // SDL counts logical pixels from the top; the engine from the bottom.
-    const auto screen = [&size](float x, float y) { return Platform::Vector2(x, size.y - y); };
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:  // the phone ends the app: the end of Run saves what matters
-                return false;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND:
-                m_input->CancelPointers();
-                m_world->NotifyPause(true);
-                break;
-            case SDL_APP_WILLENTERFOREGROUND:
-            case SDL_APP_DIDENTERFOREGROUND:
-                m_world->NotifyPause(false);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                // A scripted run plays its own pointer: the real one would mix in.
-                if (m_script) break;
-                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                    m_input->PointerDown(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (m_script) break;
-                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                    m_input->PointerUp(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (m_script) break;
-                if (event.motion.which != SDL_TOUCH_MOUSEID)
-                    m_input->PointerMove(0, screen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const int id = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
-                const Platform::Vector2 p = screen(event.tfinger.x * size.x, event.tfinger.y * size.y);
-                if (event.type == SDL_FINGERDOWN) m_input->PointerDown(id, p);
-                else if (event.type == SDL_FINGERMOTION) m_input->PointerMove(id, p);
-                else m_input->PointerUp(id, p);
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                std::string name = SDL_GetKeyName(event.key.keysym.sym);
-                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                m_input->Key(Platform::KeyEvent(name, event.type == SDL_KEYDOWN));
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    m_input->CancelPointers();
-                    m_world->NotifyFocus(false);
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    m_world->NotifyFocus(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                           event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                    m_input->CancelPointers();
-                    m_world->NotifyPause(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    m_world->NotifyPause(false);
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
-}
-
-std::optional<std::string> StartFirstScene(Platform::World& world) {
-    std::vector<std::string> failures;
-    world.SetFailureReporter([&failures](const std::string& text) { failures.push_back(text); });
-    world.LoadScene(kFirstScene);
-    world.ProcessPendingLoad();  // the engine and its systems come to life here
-    world.SetFailureReporter(nullptr);
-    if (!failures.empty())
-        return failures.front() +
-               (failures.size() > 1 ? " (and " + std::to_string(failures.size() - 1) + " more failures)" : "");
-    // A part that refused to start has said why and asked to end.
-    if (world.QuitRequested() && world.ExitCode() != 0) return std::string();
-    if (Kestrum::Core::KesEngine::Instance() == nullptr) return "the engine did not come to life";
-    const Kestrum::Word::Assembling::WAPersister* progress = CurrentProgress();
-    if (progress == nullptr || progress->Stages().empty()) return "the progress store did not load";
-    return std::nullopt;
+Platform::HostOptions Application::HostOptionsFromSettings() {
+    Platform::HostOptions options;
+    // All three frame values are checked in every run, so that a bad value shows whichever clock
+    // is used.
+    options.fixedStepSeconds = static_cast<float>(m_settings.GetNumberInRange(
+        "frame.fixed_step_seconds", kDefaultFixedStep, kMinStepSeconds, kMaxStepSeconds, m_log));
+    options.targetFps = m_settings.GetNumberInRange("frame.target_fps", kDefaultTargetFps, 1.0, kMaxTargetFps, m_log);
+    options.maxStepSeconds = static_cast<float>(
+        m_settings.GetNumberInRange("frame.max_step_seconds", kDefaultMaxStep, kMinStepSeconds, kMaxStepSeconds, m_log));
+    return options;
 }
 
 int Application::Run() {
@@ -278,56 +151,40 @@ int Application::Run() {
     if (m_options.autoplay) {
         // Headless runs repeat themselves; a windowed bot plays differently every time.
         const auto seed = m_options.headless ? 20261223u : static_cast<std::uint32_t>(std::random_device{}());
-        m_autoPlayer.emplace(seed, m_options.autoplayShots);
+        m_game->SetAutoPlayer(seed, m_options.autoplayShots);
     }
-    // All three are checked in every run, so that a bad value shows whichever clock is used.
-    const double fixedStep = m_settings.GetNumberInRange("frame.fixed_step_seconds", kDefaultFixedStep,
-                                                         kMinStepSeconds, kMaxStepSeconds, m_log);
-    const double targetFps = m_settings.GetNumberInRange("frame.target_fps", kDefaultTargetFps, 1.0, kMaxTargetFps, m_log);
-    const double maxStep = m_settings.GetNumberInRange("frame.max_step_seconds", kDefaultMaxStep, kMinStepSeconds,
-                                                       kMaxStepSeconds, m_log);
-    std::unique_ptr<Platform::FrameClock> clock;
-    if (m_options.headless)
-        clock = std::make_unique<Platform::FixedStepClock>(static_cast<float>(fixedStep));
-    else
-        clock = std::make_unique<Platform::RealTimeClock>(targetFps, static_cast<float>(maxStep));
+    Platform::HostOptions hostOptions = HostOptionsFromSettings();
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));
-    m_sprites.LoadManifest(m_assetsDir, m_log);
-    if (!OpenRenderer()) return 1;
-    OpenAudio();
-    RegisterScenes(*m_world, m_settings, m_sprites, *m_addressOpener, m_input.get());
-    if (const std::optional<std::string> failure = StartFirstScene(*m_world)) {
+    m_game->LoadSprites();
+    hostOptions.width =
+        static_cast<int>(m_settings.GetIntInRange("window.width", kDefaultWidth, kMinSide, kMaxSide, m_log));
+    hostOptions.height =
+        static_cast<int>(m_settings.GetIntInRange("window.height", kDefaultHeight, kMinSide, kMaxSide, m_log));
+    hostOptions.vsync = m_settings.GetBool("window.vsync", true);
+    hostOptions.fontRegular = m_settings.GetString("fonts.regular", hostOptions.fontRegular.string());
+    hostOptions.fontBold = m_settings.GetString("fonts.bold", hostOptions.fontBold.string());
+    if (!m_host->Start(hostOptions, m_game->Sprites())) return 1;
+    if (const std::optional<std::string> failure = m_game->Start(*m_host, hostOptions)) {
         // Half a game must not save over the player's progress on its way out.
-        m_storage->MakeReadOnly("the game did not start");
+        m_game->Storage().MakeReadOnly("the game did not start");
         if (!failure->empty()) m_log.Error("the game cannot start: " + *failure);
         return 1;
     }
 
+    Platform::World& world = m_game->World();
     std::uint64_t frames = 0;
     const auto loopStart = std::chrono::steady_clock::now();
-    while ((!m_options.frames || frames < *m_options.frames) && !m_world->QuitRequested() && g_stopSignal == 0) {
-        if (!PumpEvents()) break;
-        const float dt = clock->NextFrame();
-        if (m_script && !m_script->Step(dt, *m_world, *m_input, m_renderer.get())) {
-            const bool quit = m_script->QuitReached();
-            m_script.reset();
-            if (quit) break;  // at once: no more frames
-        }
-        if (m_autoPlayer) m_autoPlayer->Step(dt, *m_world, *m_input, m_renderer.get());
-        m_world->Tick(dt);
-        // Headless, a frame is drawn only when a picture of it is asked for.
-        if (!m_options.headless) m_renderer->DrawFrame(*m_world);
+    while ((!m_options.frames || frames < *m_options.frames) && !world.QuitRequested() && g_stopSignal == 0) {
+        if (!m_host->PumpEvents(m_game->Input(), world, m_game->HasScript())) break;
+        if (!m_game->Step(m_host->Clock().NextFrame())) break;
         ++frames;
     }
     // However the loop ended (frame limit, quit, a termination signal, the window closed), the
     // world hears it once here, on the frame thread, while every object is still whole.
-    m_world->NotifyQuit();
-    int exitCode = m_world->ExitCode();
-    if (m_options.screenshotFile) {
-        if (m_options.headless) m_renderer->DrawFrame(*m_world);
-        if (!m_renderer->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
-    }
+    m_game->Finish();
+    int exitCode = world.ExitCode();
+    if (m_options.screenshotFile && !m_game->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     char rate[64];

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
+#include "app/GameRuntime.h"
 #include "app/GameStateJson.h"
-#include "app/SceneSetup.h"
 #include "corvanta/cross_promo/view/CVCrossPromo.h"
 #include "glimora/rategame/RateGameManager.h"
 #include "kestrum/core/KesEngine.h"
@@ -30,10 +30,9 @@
 #include "platform/files/Storage.h"
 #include "platform/ads/MobileAdsHouseAdView.h"
 #include "platform/ads/VideoAdsView.h"
+#include "platform/host/NullHost.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
-#include "platform/render/SpriteStore.h"
-#include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 #include "platform/serialization/JsonRecord.h"
 #include "support/WorldFixture.h"
@@ -82,28 +81,24 @@ WA::GameProgressData SolvedUpTo(const WA::StagesData& content, int stage) {
 // The game as the program runs it, on a data directory of its own, opened on its first scene.
 struct RunningGame {
     RunningGame(const std::filesystem::path& assets, const std::filesystem::path& data, Platform::Log& log,
-                const Platform::Settings& settings, const Platform::SpriteStore& sprites,
-                Platform::IAddressOpener& opener)
-        : resources({assets / "text", assets}), storage(data), world(std::make_unique<Platform::World>(log, resources, storage)) {
-        world->SetScreenSize({540, 960});
-        Glimora::App::RegisterScenes(*world, settings, sprites, opener, &input);
-        world->LoadScene(Glimora::App::kFirstScene);
-        world->ProcessPendingLoad();
+                const Platform::Settings& settings, Platform::IAddressOpener& opener)
+        : host(log, nullptr, &opener),
+          runtime(log, settings, assets, std::make_unique<Platform::Storage>(data)) {
+        runtime.LoadSprites();
+        const Platform::HostOptions options;  // 540 x 960
+        host.Start(options, runtime.Sprites());
+        started = !runtime.Start(host, options).has_value();
     }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
-    ~RunningGame() { world.reset(); }  // before the input system it holds
 
     // One frame with the bot's move before it.
     void Step(Glimora::App::AutoPlayer& bot) {
-        bot.Step(kFrame, *world, input, nullptr);
-        world->Tick(kFrame);
+        bot.Step(kFrame, runtime.World(), runtime.Input(), nullptr);
+        runtime.Step(kFrame);
     }
 
-    Platform::TextResources resources;
-    Platform::Storage storage;
-    std::unique_ptr<Platform::World> world;
-    Platform::InputSystem input{*world};
+    Platform::NullHost host;
+    Glimora::App::GameRuntime runtime;
+    bool started = false;
 };
 
 class BotTest : public ::testing::Test {
@@ -111,7 +106,6 @@ protected:
     Platform::Log log;
     Platform::MemoryLogSink sink{log};
     Platform::Settings settings;
-    Platform::SpriteStore sprites;
     Platform::RecordingAddressOpener opener;
     WA::StagesData content;
 
@@ -121,7 +115,6 @@ protected:
         ASSERT_TRUE(text.has_value()) << "the build copies the content to " << assets;
         ASSERT_TRUE(Platform::FromJson(*text, content).ok);
         settings.LoadDefaults(assets / "settings.json", log);
-        sprites.LoadManifest(assets, log);
     }
 };
 
@@ -132,7 +125,8 @@ TEST_F(BotTest, TheBotFinishesTheFirstPuzzleOfEveryStageWithoutBuyingAHint) {
         TestSupport::TempDirectory data;
         ASSERT_TRUE(Platform::Files::WriteText(data.path / WA::Constants::SavedFileName,
                                                Platform::ToJson(SolvedUpTo(content, stage), false)));
-        RunningGame game(assets, data.path, log, settings, sprites, opener);
+        RunningGame game(assets, data.path, log, settings, opener);
+        ASSERT_TRUE(game.started) << name;
 
         Glimora::App::AutoPlayer bot(20260118u, std::nullopt);
         int frames = 0;
@@ -155,6 +149,7 @@ TEST_F(BotTest, TheBotClosesEveryViewOverTheScreenAndTheDumpListsItWhileItShows)
         std::function<void(Platform::World&)> open;
     };
     const auto engine = [] { return Kestrum::Core::KesEngine::Instance(); };
+    const Platform::SpriteStore* sprites = nullptr;  // the running game's
     const std::vector<Case> cases{
         {"crosspromo",
          [&](Platform::World&) {
@@ -164,7 +159,7 @@ TEST_F(BotTest, TheBotClosesEveryViewOverTheScreenAndTheDumpListsItWhileItShows)
                                     "https://g.example"});
          }},
         {"rate", [&](Platform::World&) { engine()->GetSystem<RateGameSystem::RateGameManager>()->Show(false); }},
-        {"house_ad", [&](Platform::World& w) { Platform::MobileAdsHouseAdView::Present(w, &sprites, {}, {}, {}); }},
+        {"house_ad", [&](Platform::World& w) { Platform::MobileAdsHouseAdView::Present(w, sprites, {}, {}, {}); }},
         {"video_ad", [&](Platform::World& w) { Platform::VideoAdsView::Open(w, Platform::VideoAdsViewSetup{}); }},
     };
     const auto openViews = [](const Platform::World& w) {
@@ -175,8 +170,10 @@ TEST_F(BotTest, TheBotClosesEveryViewOverTheScreenAndTheDumpListsItWhileItShows)
     };
     for (const Case& c : cases) {
         TestSupport::TempDirectory data;
-        RunningGame game(assets, data.path, log, settings, sprites, opener);
-        Platform::World& world = *game.world;
+        RunningGame game(assets, data.path, log, settings, opener);
+        ASSERT_TRUE(game.started) << c.id;
+        sprites = &game.runtime.Sprites();
+        Platform::World& world = game.runtime.World();
         world.Tick(kFrame);
         c.open(world);
         world.Tick(kFrame);

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/GameRuntime.h"
 #include "app/SceneSetup.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/generics/IObserver.h"
@@ -48,6 +49,7 @@
 #include "kestrum/word/assembling/game/core/WAGameController.h"
 #include "platform/config/Settings.h"
 #include "platform/files/Storage.h"
+#include "platform/host/NullHost.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
 #include "platform/render/SpriteStore.h"
@@ -170,37 +172,32 @@ private:
     std::unordered_map<std::string, std::size_t> m_revealed;
 };
 
-// The game as the program builds it, headless, drawing nothing.
+// The game as the program builds it, headless, drawing nothing; the addresses it opens are
+// counted.
 struct Game {
-    Platform::Log& log;
     Platform::Settings settings;
-    Platform::TextResources resources;
-    std::unique_ptr<Platform::Storage> storage;
-    Platform::SpriteStore sprites;
-    Platform::RecordingAddressOpener opener;  // outlives the world
-    std::unique_ptr<Platform::World> world;
-    std::unique_ptr<Platform::InputSystem> input;
+    Platform::RecordingAddressOpener opener;
+    Platform::NullHost host;
+    std::unique_ptr<Glimora::App::GameRuntime> runtime;
 
-    Game(Platform::Log& log_, const std::filesystem::path& assets, const std::filesystem::path& data)
-        : log(log_), resources({assets / "text", assets}) {
-        storage = std::make_unique<Platform::Storage>(data);
-    }
-    // After the log check listens, so that start-up lines are judged too.
-    void Start(const std::filesystem::path& assets) {
+    Game(Platform::Log& log, const std::filesystem::path& assets, const std::filesystem::path& data)
+        : host(log, nullptr, &opener),
+          runtime(std::make_unique<Glimora::App::GameRuntime>(log, settings, assets,
+                                                               std::make_unique<Platform::Storage>(data))) {}
+    // After the log check listens, so that start-up lines are judged too. Why the game cannot
+    // run, when it cannot.
+    std::optional<std::string> Start(Platform::Log& log, const std::filesystem::path& assets) {
         settings.LoadDefaults(assets / "settings.json", log);
-        sprites.LoadManifest(assets, log);
-        world = std::make_unique<Platform::World>(log, resources, *storage);
-        world->SetScreenSize({static_cast<float>(settings.GetInt("window.width", 540)),
-                              static_cast<float>(settings.GetInt("window.height", 960))});
-        input = std::make_unique<Platform::InputSystem>(*world);
-        Glimora::App::RegisterScenes(*world, settings, sprites, opener, input.get());
-        world->LoadScene(Glimora::App::kFirstScene);
-        world->ProcessPendingLoad();
+        runtime->LoadSprites();
+        Platform::HostOptions options;
+        options.width = static_cast<int>(settings.GetInt("window.width", 540));
+        options.height = static_cast<int>(settings.GetInt("window.height", 960));
+        host.Start(options, runtime->Sprites());
+        return runtime->Start(host, options);
     }
     ~Game() {
-        // The world first: its objects let go of the input system as they are destroyed.
-        world.reset();
-        input.reset();
+        // The game before the host whose opener its objects hold.
+        runtime.reset();
     }
 };
 
@@ -288,10 +285,13 @@ int Run(const Options& options) {
     SoakLogCheck logCheck(log, ExpectedSoakLines());
     auto game = std::make_unique<Game>(log, options.assetsDir, dataDir);
     WA::StagesData content;
-    if (const auto text = game->resources.LoadText("stagedata")) Platform::FromJson(*text, content);
+    if (const auto text = game->runtime->Resources().LoadText("stagedata")) Platform::FromJson(*text, content);
     SavedDataCheck saved(dataDir, *scratch, content);
-    game->Start(options.assetsDir);
-    Platform::World& world = *game->world;
+    if (const auto failure = game->Start(log, options.assetsDir)) {
+        std::fprintf(stderr, "glimora_soak: the game cannot start: %s\n", failure->c_str());
+        return 1;
+    }
+    Platform::World& world = game->runtime->World();
 
     std::map<std::string, long long> sceneLoads;
     std::uint64_t loadSerial = 0;
@@ -315,8 +315,8 @@ int Run(const Options& options) {
     std::uint64_t frame = 0;
     for (; frame < options.frames; ++frame) {
         logCheck.SetFrame(frame);
-        player.Step(kFrame, world, *game->input);
-        world.Tick(kFrame);
+        player.Step(kFrame, world, game->runtime->Input());
+        game->runtime->Step(kFrame);
 
         if (world.QuitRequested()) {
             fail(frame, "the game asked to end (exit code " + std::to_string(world.ExitCode()) + ")");

@@ -1,0 +1,138 @@
+#include "platform/host/SdlHost.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/files/DataDirectory.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+SdlHost::SdlHost(Log& log)
+    : m_log(log), m_clock(std::make_unique<RealTimeClock>(60.0, 0.1f)), m_opener(log) {}
+
+SdlHost::~SdlHost() {
+    // The sound before the window, and SDL itself last.
+    m_audio.reset();
+    m_renderer.reset();
+    SDL_Quit();
+}
+
+IRenderer* SdlHost::Renderer() { return m_renderer.get(); }
+
+bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
+    m_clock = std::make_unique<RealTimeClock>(options.targetFps, options.maxStepSeconds);
+    RendererOptions rendererOptions;
+    rendererOptions.width = options.width;
+    rendererOptions.height = options.height;
+    rendererOptions.vsync = options.vsync;
+    rendererOptions.fontRegular = options.fontRegular;
+    rendererOptions.fontBold = options.fontBold;
+    rendererOptions.window = true;
+    m_renderer = SdlRenderer::Create(rendererOptions, sprites, m_log);
+    if (!m_renderer) {
+        m_log.Warning("no window could be opened; the game runs without one");
+        rendererOptions.window = false;
+        m_renderer = SdlRenderer::Create(rendererOptions, sprites, m_log);
+    }
+    if (!m_renderer) return false;
+    m_log.Info("drawing with the " + m_renderer->RendererName() + " renderer" +
+               (rendererOptions.window ? " in a window" : " offscreen"));
+    OpenAudio();
+    return true;
+}
+
+void SdlHost::OpenAudio() {
+    std::string error;
+    auto mixer = MixerAudioDevice::Open(error);
+    if (!mixer) {
+        m_log.Warning("no sound output device could be opened (" + error + "); sounds are simulated");
+        return;
+    }
+    m_audio = std::move(mixer);
+}
+
+std::optional<std::filesystem::path> SdlHost::DataDirectory(const std::optional<std::filesystem::path>& asked) {
+    return ResolveDataDirectory(asked);
+}
+
+bool SdlHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer) {
+    if (m_renderer == nullptr || m_renderer->Window() == nullptr) return true;
+    const Vector2 size = m_renderer->OutputSize();
+    // SDL counts logical pixels from the top; the engine from the bottom.
+    const auto screen = [&size](float x, float y) { return Vector2(x, size.y - y); };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:  // the phone ends the app: the end of the run saves what matters
+                return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                input.CancelPointers();
+                world.NotifyPause(true);
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                world.NotifyPause(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // A scripted run plays its own pointer: the real one would mix in.
+                if (scriptedPointer) break;
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                    input.PointerDown(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (scriptedPointer) break;
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                    input.PointerUp(0, screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (scriptedPointer) break;
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    input.PointerMove(0, screen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const int id = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
+                const Vector2 p = screen(event.tfinger.x * size.x, event.tfinger.y * size.y);
+                if (event.type == SDL_FINGERDOWN) input.PointerDown(id, p);
+                else if (event.type == SDL_FINGERMOTION) input.PointerMove(id, p);
+                else input.PointerUp(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                std::string name = SDL_GetKeyName(event.key.keysym.sym);
+                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                input.Key(KeyEvent(name, event.type == SDL_KEYDOWN));
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input.CancelPointers();
+                    world.NotifyFocus(false);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    world.NotifyFocus(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    input.CancelPointers();
+                    world.NotifyPause(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    world.NotifyPause(false);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace Platform

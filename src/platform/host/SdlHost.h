@@ -1,0 +1,43 @@
+// The desktop host: an SDL window (an offscreen frame when none can be opened), SDL's events,
+// the sound card through SDL_mixer, a real-time clock and the system's browser.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/FrameClock.h"
+#include "platform/host/Host.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/os/AddressOpener.h"
+
+namespace Platform {
+
+class SdlRenderer;
+
+class SdlHost final : public Host {
+public:
+    explicit SdlHost(Log& log);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    bool Start(const HostOptions& options, const SpriteStore& sprites) override;
+    bool PumpEvents(InputSystem& input, World& world, bool scriptedPointer) override;
+    FrameClock& Clock() override { return *m_clock; }
+    IRenderer* Renderer() override;
+    bool DrawsEveryFrame() const override { return true; }
+    AudioDevice* Audio() override { return m_audio.get(); }
+    IAddressOpener& AddressOpener() override { return m_opener; }
+    std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override;
+
+private:
+    // The sound card, else (there is none) nothing: the world's simulated device plays.
+    void OpenAudio();
+
+    Log& m_log;
+    std::unique_ptr<FrameClock> m_clock;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<AudioDevice> m_audio;
+    SystemAddressOpener m_opener;
+};
+
+}  // namespace Platform

@@ -1,0 +1,85 @@
+// The one wiring of the game on the null host: the shipped game starts, a script plays through
+// the runtime's frames and its quit ends them, a screenshot needs a host that can draw, and the
+// null host's data directory is the one asked for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "app/SceneSetup.h"
+#include "platform/config/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/files/Storage.h"
+#include "platform/host/NullHost.h"
+#include "platform/os/AddressOpener.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+std::filesystem::path BuiltAssets() {
+    if (const char* dir = std::getenv("GLIMORA_ASSETS_DIR")) return dir;
+    return GLIMORA_TEST_ASSETS_DIR;
+}
+
+class GameRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { settings.LoadDefaults(BuiltAssets() / "settings.json", log); }
+
+    // The runtime on the null host, started on its first scene.
+    std::unique_ptr<Glimora::App::GameRuntime> Started(Platform::NullHost& host) {
+        auto game = std::make_unique<Glimora::App::GameRuntime>(log, settings, BuiltAssets(),
+                                                                std::make_unique<Platform::Storage>(data.path));
+        game->LoadSprites();
+        const Platform::HostOptions options;
+        EXPECT_TRUE(host.Start(options, game->Sprites()));
+        EXPECT_EQ(game->Start(host, options), std::nullopt);
+        return game;
+    }
+
+    Platform::Log log;
+    Platform::MemoryLogSink sink{log};
+    Platform::Settings settings;
+    Platform::RecordingAddressOpener opener;
+    TestSupport::TempDirectory data;
+};
+
+TEST_F(GameRuntimeTest, AScriptPlaysThroughTheStepsAndItsQuitEndsThem) {
+    Platform::NullHost host(log, nullptr, &opener);
+    auto game = Started(host);
+    EXPECT_EQ(game->World().ActiveScene().name, Glimora::App::kFirstScene);
+    EXPECT_EQ(game->World().ScreenSize(), Platform::Vector2(540, 960));
+
+    auto script = Glimora::App::ScriptPlayer::Parse("wait 0.5\npress PlayButton\nwait 1\nquit\n", "test.script");
+    ASSERT_TRUE(std::holds_alternative<Glimora::App::ScriptPlayer>(script));
+    game->SetScript(std::get<Glimora::App::ScriptPlayer>(std::move(script)));
+    int frames = 0;
+    while (frames < 1000 && game->Step(1.0f / 60.0f)) ++frames;
+    // Half a second and a second at 60 frames a second, the press in between.
+    EXPECT_NEAR(frames, 90, 2);
+    EXPECT_FALSE(game->HasScript());
+    game->Finish();
+}
+
+TEST_F(GameRuntimeTest, AScreenshotNeedsAHostThatDraws) {
+    Platform::NullHost host(log, nullptr, &opener);
+    auto game = Started(host);
+    game->Step(1.0f / 60.0f);
+    EXPECT_FALSE(game->SaveScreenshot(data.path / "shot.png"));
+    EXPECT_EQ(sink.Count(Platform::LogLevel::Error), 1u);
+    EXPECT_FALSE(std::filesystem::exists(data.path / "shot.png"));
+}
+
+TEST_F(GameRuntimeTest, TheNullHostKeepsTheAskedDataDirectoryAndAFailedPictureStopsIt) {
+    Platform::NullHost host(log, [](const Platform::HostOptions&, const Platform::SpriteStore&, Platform::Log&,
+                                    std::string&) { return std::unique_ptr<Platform::IRenderer>(); });
+    EXPECT_EQ(host.DataDirectory(data.path), data.path);
+    Platform::SpriteStore sprites;
+    EXPECT_FALSE(host.Start(Platform::HostOptions{}, sprites));
+    EXPECT_EQ(host.Renderer(), nullptr);
+    EXPECT_EQ(host.Audio(), nullptr);
+}
+
+}  // namespace
