@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "Decor.h"
 #include "Icons.h"
@@ -193,6 +194,34 @@ std::vector<SpriteJob> StageJobs(const ContentInfo& content, const FontSet& font
     for (auto* group : {&backgrounds, &endings, &panels, &symbols, &levels})
         jobs.insert(jobs.end(), group->begin(), group->end());
     return jobs;
+}
+
+Canvas LevelContactSheet(const ContentInfo& content, const FontSet& fonts) {
+    std::vector<SpriteJob> levels;
+    std::vector<std::string> names;
+    for (const SpriteJob& job : StageJobs(content, fonts))
+        if (job.group == "level") levels.push_back(job);
+    for (const StageInfo& stage : content.stages)
+        for (const LevelInfo& level : stage.levels) names.push_back(stage.name + ": " + level.name);
+    std::vector<std::optional<Canvas>> pictures(levels.size());
+    InParallel(levels.size(), [&](std::size_t i) { pictures[i] = levels[i].draw(); });
+
+    constexpr int kColumns = 8, kCellWidth = 330, kCellHeight = 236, kMargin = 12;
+    const int rows = static_cast<int>((levels.size() + kColumns - 1) / kColumns);
+    Canvas sheet(kColumns * kCellWidth + 2 * kMargin, std::max(rows, 1) * kCellHeight + 2 * kMargin);
+    sheet.Fill(Rect(-2, -2, static_cast<float>(sheet.Width()) + 2, static_cast<float>(sheet.Height()) + 2),
+               Hex(0x2a2438));
+    TextLayout label;
+    label.capHeight = 13, label.reach = 2;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const int x = kMargin + static_cast<int>(i % kColumns) * kCellWidth;
+        const int y = kMargin + static_cast<int>(i / kColumns) * kCellHeight;
+        sheet.Draw(*pictures[i], 1, x + (kCellWidth - pictures[i]->Width()) / 2, y);
+        const std::u32string text = Utf32(i < names.size() ? names[i] : levels[i].id);
+        const Vec2 centre{static_cast<float>(x) + kCellWidth / 2.f, static_cast<float>(y + pictures[i]->Height()) + 14};
+        sheet.Fill(TextShape(*fonts.condensedBold, text, centre, label), Hex(0xffffff));
+    }
+    return sheet;
 }
 
 }  // namespace Glimora::Art

@@ -24,4 +24,8 @@ SceneRecipe SceneOfLevel(const PlaceLook& stage, const LevelInfo& level, int ind
 
 std::vector<SpriteJob> StageJobs(const ContentInfo& content, const FontSet& fonts);
 
+// Every level picture in a grid, in content order, each with its level's name under it: the
+// whole set at a glance, to judge whether each picture shows its place and differs from the rest.
+Canvas LevelContactSheet(const ContentInfo& content, const FontSet& fonts);
+
 }  // namespace Glimora::Art
