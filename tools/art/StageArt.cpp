@@ -1,5 +1,6 @@
 #include "StageArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -275,6 +276,10 @@ PlaceLook LookOfStage(const std::string& stageId) {
     scene.water = random.Chance(0.5f);
     scene.seed = HashText(stageId);
     return {scene, nullptr, Hsv(random.Unit(), 0.65f, 0.85f)};
+}
+
+bool KnowsLevel(const std::string& levelId) {
+    return std::any_of(std::begin(kLevels), std::end(kLevels), [&](const KnownLevel& known) { return levelId == known.id; });
 }
 
 SceneRecipe SceneOfLevel(const PlaceLook& stage, const LevelInfo& level, int index) {

@@ -25,6 +25,8 @@ PlaceLook LookOfStage(const std::string& stageId);
 // A level's scene: what the art knows of its place; for a level it does not know, the stage's
 // place at another time of day, or what the level's name suggests.
 SceneRecipe SceneOfLevel(const PlaceLook& stage, const LevelInfo& level, int index);
+// Whether the art knows what the level's own place looks like.
+bool KnowsLevel(const std::string& levelId);
 
 std::vector<SpriteJob> StageJobs(const ContentInfo& content, const FontSet& fonts);
 
