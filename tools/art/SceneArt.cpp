@@ -1952,26 +1952,26 @@ private:
         const float sea = m_height * (m_portrait ? 0.74f : 0.72f);
         m_ground = sea;
         PaintWater(sea, nullptr, Hex(0x2f9ac8));
-        // Cliff after cliff stepping out into the sea, each fluted by rain into sharp ribs.
+        // Headland after headland stepping out into the sea, the farther ones standing higher
+        // behind, each fluted by rain into sharp ribs under a ragged crest.
         for (int i = 0; i < 4; ++i) {
             const float t = static_cast<float>(i) / 3.f;
-            const float x0 = Across(0.15f + 0.2f * static_cast<float>(3 - i)), top = sea - U(56 - 10 * t) * (1 - 0.3f * (1 - t));
-            const float foot = sea + U(2 + 10 * t);
-            std::vector<Vec2> ridge{{x0 - U(6), foot}, {x0 + U(1), top + U(10)}};
-            for (float px = x0 + U(5); px < m_width + U(8); px += U(m_random.Range(9, 14))) {
-                const float rise = U(m_random.Range(0, 5)) + (px - x0) / m_width * U(14);
-                ridge.push_back({px, top + rise});
-                ridge.push_back({px + U(4), top + rise + U(m_random.Range(7, 13))});
+            const float x0 = Across(0.74f - 0.22f * static_cast<float>(i)), crest = sea - U(52 - 11 * static_cast<float>(i));
+            const float foot = sea + U(1 + 5 * t);
+            std::vector<Vec2> ridge{{x0 - U(5), foot}, {x0 + U(2), crest + U(16)}};
+            for (float px = x0 + U(5); px < m_width + U(8); px += U(m_random.Range(6, 10))) {
+                ridge.push_back({px, crest + U(m_random.Range(0, 4))});
+                ridge.push_back({px + U(3), crest + U(m_random.Range(6, 11))});
             }
             ridge.push_back({m_width + U(10), foot});
             const Shape cliff = Grow(Grow(Polygon(ridge), -U(0.6f)), U(0.6f));
-            const Rgba green = Lit(Hex(0x3f8a4a), 0.55f - t * 0.5f);
-            Fill(cliff, Vertical(top, foot, Lighter(green, 0.1f), Darker(green, 0.15f)));
+            const Rgba green = Lit(Hex(0x3f8a4a), 0.6f - t * 0.55f);
+            Fill(cliff, Vertical(crest, foot, Lighter(green, 0.12f), Darker(green, 0.12f)));
             for (float px = x0 - U(2); px < m_width; px += U(3)) {
-                const Shape rib = Polygon({{px, top + U(3)}, {px + U(1), top + U(2)}, {px + U(2.4f), foot}, {px + U(0.8f), foot}});
-                Fill(Intersect(cliff, rib), Darker(green, 0.3f), 0.55f);
+                const Shape rib = Polygon({{px, crest + U(2)}, {px + U(1), crest + U(1)}, {px + U(2.6f), foot}, {px + U(0.8f), foot}});
+                Fill(Intersect(cliff, rib), Darker(green, 0.3f), 0.5f);
             }
-            Fill(Intersect(cliff, Rect(-2, foot - U(5), m_width + 2, foot)), Lit(Hex(0x8a6a4a), 0.4f - t * 0.4f), 0.7f);
+            Fill(Intersect(cliff, Rect(-2, foot - U(4), m_width + 2, foot)), Lit(Hex(0x8a6a4a), 0.4f - t * 0.4f), 0.7f);
             Fill(Outline(Rect(x0 - U(6), foot - U(0.2f), m_width + U(6), foot + U(0.4f)), Thin(0.25f)), Hex(0xffffff), 0.7f);
         }
         // A catamaran sailing past.
@@ -2141,12 +2141,21 @@ private:
         Fill(Range(m_ground - U(8), 10, 22, 14, 22).shape, Lit(Hex(0xa8b8d8), 0.65f));
         PaintRainier();
         // The red fins, tall and thin, each leaning a little, with a pale cap rock.
-        static const float fins[][4] = {{0.2f, 40, 5, -0.06f}, {0.36f, 30, 4, 0.04f}, {0.55f, 50, 6, -0.02f}, {0.72f, 36, 4.5f, 0.08f}, {0.86f, 24, 4, -0.05f}};
+        static const float fins[][4] = {{0.16f, 38, 9, -0.04f}, {0.34f, 28, 6, 0.03f}, {0.56f, 48, 11, -0.02f}, {0.76f, 34, 7, 0.05f}, {0.9f, 22, 6, -0.03f}};
         for (const auto& fin : fins) {
+            // A slab standing on edge: steep sides and a ragged crest of knobs and notches.
             const float x = Across(fin[0]), h = U(fin[1]), w = U(fin[2]), g = m_ground + U(4);
-            Shape rock = Grow(Grow(Polygon({{x - w * 1.6f, g}, {x - w, g - h * 0.6f}, {x - w * 0.5f, g - h}, {x + w * 0.3f, g - h * 0.95f}, {x + w, g - h * 0.5f}, {x + w * 1.5f, g}}), -U(0.8f)), U(0.8f));
+            std::vector<Vec2> outline{{x - w * 1.2f, g}, {x - w, g - h * 0.55f}, {x - w * 0.85f, g - h * 0.9f}};
+            for (int k = 1; k < 6; ++k) {
+                const float t = static_cast<float>(k) / 6.f;
+                outline.push_back({x - w * 0.85f + w * 1.7f * t, g - h * (k % 2 ? m_random.Range(0.86f, 1.f) : m_random.Range(0.74f, 0.84f))});
+            }
+            outline.insert(outline.end(), {{x + w * 0.85f, g - h * 0.82f}, {x + w, g - h * 0.45f}, {x + w * 1.25f, g}});
+            Shape rock = Grow(Grow(Polygon(outline), -U(0.6f)), U(0.6f));
             rock = Rotate(rock, {x, g}, fin[3]);
             RockLayer(rock, g - h, g, Hex(0xd0603a), 0.15f);
+            for (float sx = x - w * 0.7f; sx < x + w * 0.8f; sx += U(2.6f))
+                Fill(Intersect(rock, Rect(sx, g - h, sx + Thin(0.25f), g)), Lit(Hex(0x9a3a22), 0.15f), 0.45f);
             Fill(Intersect(rock, Rect(-2, g - h - U(2), m_width + 2, g - h * 0.85f)), Lit(Hex(0xf0dcc0), 0.15f), 0.85f);
         }
         Lawn(m_ground + U(6), U(1), 0.f, Hex(0x9ab068));

@@ -89,7 +89,7 @@ constexpr KnownLevel kLevels[] = {
     {"miami_beach", L::Coast, M::DecoHotels, T::Dusk, kWater, kPalms},
     {"key_west", L::Coast, M::Buoy, T::Sunset, kWater, kPalms},
     {"everglades", L::Swamp, M::Airboat, T::Golden, kWater, kPalms},
-    {"orlando", L::Park, M::Coaster, T::Day},
+    {"orlando", L::Park, M::Coaster, T::Sunset},
     {"daytona_beach", L::Coast, M::BeachCars, T::Morning, kWater, kPalms},
     // Hawaii
     {"waikiki_beach", L::Coast, M::Surfboards, T::Day, kWater, kPalms},
@@ -105,7 +105,7 @@ constexpr KnownLevel kLevels[] = {
     {"lombard_street", L::City, M::ZigzagStreet, T::Day},
     // Los Angeles Minis
     {"olvera_street", L::Street, M::Adobe, T::Dusk},
-    {"watts_towers", L::Park, M::Spires, T::Day},
+    {"watts_towers", L::Park, M::Spires, T::Morning},
     {"the_getty", L::Hills, M::Museum, T::Morning},
     // Chicago
     {"millennium_park", L::City, M::Bean, T::Day},
@@ -136,7 +136,7 @@ constexpr KnownLevel kLevels[] = {
     {"coral_castle", L::Park, M::StoneCarvings, T::Golden},
     {"wynwood_walls", L::Street, M::Murals, T::Morning},
     // Pennsylvania
-    {"liberty_bell", L::Park, M::LibertyBell, T::Day},
+    {"liberty_bell", L::Park, M::LibertyBell, T::Morning},
     {"independence_hall", L::Park, M::ClockTower, T::Golden},
     {"gettysburg", L::Farmland, M::Cannon, T::Morning},
     {"pittsburgh", L::City, M::YellowBridges, T::Golden, kWater},
