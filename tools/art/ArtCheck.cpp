@@ -2,15 +2,14 @@
 
 #include <stb_image.h>
 
-#include <array>
-#include <optional>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -70,7 +69,8 @@ std::optional<Thumbnail> ThumbnailOf(const std::filesystem::path& file) {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const unsigned char* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
-                const std::size_t cell = static_cast<std::size_t>(y * kThumbHeight / h * kThumbWidth + x * kThumbWidth / w);
+                const std::size_t cell =
+                    static_cast<std::size_t>(y * kThumbHeight / h * kThumbWidth + x * kThumbWidth / w);
                 for (int c = 0; c < 3; ++c) thumb[cell * 3 + c] += static_cast<float>(p[c]) * p[3] / 255.f;
                 counts[cell] += 1;
             }
@@ -133,8 +133,8 @@ LikenessReport CompareGroupPictures(const std::filesystem::path& assetsDir, cons
             }
             if (distance < nearIdentical)
                 report.problems.push_back(groupId + "/" + pictures[i].first + " and " + groupId + "/" +
-                                          pictures[j].first + " are near-identical (" + Figure(distance) +
-                                          ", under " + Figure(nearIdentical) + ")");
+                                          pictures[j].first + " are near-identical (" + Figure(distance) + ", under " +
+                                          Figure(nearIdentical) + ")");
         }
     }
     return report;

@@ -450,7 +450,8 @@ TEST(ArtCheck, NearIdenticalPicturesOfAGroupAreFlaggedAndTheClosestPairNamed) {
         nlohmann::json entries = nlohmann::json::array();
         for (const std::string& id : ids)
             entries.push_back({{"id", id}, {"file", "level/" + id + ".png"}, {"width", 160}, {"height", 100}});
-        std::ofstream(sprites / "manifest.json") << nlohmann::json{{"groups", {{{"id", "level"}, {"sprites", entries}}}}}.dump();
+        std::ofstream(sprites / "manifest.json")
+            << nlohmann::json{{"groups", {{{"id", "level"}, {"sprites", entries}}}}}.dump();
     };
 
     manifest({"beach", "canyon", "same_beach", "strip"});

@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     for (std::string& problem : Glimora::Art::CheckPromoPictures(argv[1])) problems.push_back(std::move(problem));
     Glimora::Art::LikenessReport levels = Glimora::Art::CompareGroupPictures(argv[1], "level");
     if (!levels.first.empty())
-        std::printf("closest level pictures: %s and %s, %.1f apart (near-identical under %.1f)\n",
-                    levels.first.c_str(), levels.second.c_str(), levels.distance,
-                    Glimora::Art::kNearIdenticalDistance);
+        std::printf("closest level pictures: %s and %s, %.1f apart (near-identical under %.1f)\n", levels.first.c_str(),
+                    levels.second.c_str(), levels.distance, Glimora::Art::kNearIdenticalDistance);
     for (std::string& problem : levels.problems) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     return problems.empty() ? 0 : 1;

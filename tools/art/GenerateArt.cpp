@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     if (!fonts) return Fail(error);
 
     if (!sheetFile.empty()) {
-        if (!Glimora::Art::LevelContactSheet(*content, *fonts).WritePng(sheetFile)) return Fail("cannot write " + sheetFile);
+        if (!Glimora::Art::LevelContactSheet(*content, *fonts).WritePng(sheetFile))
+            return Fail("cannot write " + sheetFile);
         return 0;
     }
     const std::vector<std::string> problems =

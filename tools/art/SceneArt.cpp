@@ -505,7 +505,8 @@ private:
                 const Shape dome =
                     Intersect(Ellipse({x, g - U(15)}, {U(5.6f), U(7)}), Rect(x - U(6), g - U(23), x + U(6), g - U(15)));
                 const Rgba gold = Lit(Hex(0xf2c04a), distance);
-        Fill(dome, Linear({x - U(5), 0}, {x + U(5), 0}, Lighter(gilded ? gold : stone, 0.05f), gilded ? Darker(gold, 0.2f) : shade));
+                Fill(dome, Linear({x - U(5), 0}, {x + U(5), 0}, Lighter(gilded ? gold : stone, 0.05f),
+                                  gilded ? Darker(gold, 0.2f) : shade));
                 Fill(Rect(x - U(0.9f), g - U(25), x + U(0.9f), g - U(21.5f)), stone);
                 Fill(Circle({x, g - U(25.5f)}, U(0.9f)), stone);
                 break;
@@ -548,9 +549,7 @@ private:
                       {x + U(2.5f), g - U(37.5f)},
                       {x - U(2.5f), g - U(37.5f)}}),
              Darker(body, 0.12f));
-        Fill(
-            Intersect(Ellipse({x, g - U(40)}, {U(7), U(2.6f)}), Rect(x - U(8), g - U(44), x + U(8), g - U(40))),
-            body);
+        Fill(Intersect(Ellipse({x, g - U(40)}, {U(7), U(2.6f)}), Rect(x - U(8), g - U(44), x + U(8), g - U(40))), body);
         Fill(Rect(x - U(7), g - U(40.4f), x + U(7), g - U(39.6f)), Dark() ? Hex(0xffd98a) : Darker(body, 0.2f));
         Fill(Segment({x, g - U(42)}, {x, g - U(48)}, std::max(U(0.22f), 0.6f)), body);
     }
@@ -730,14 +729,17 @@ private:
     void CastleTower(float x, float g, float d) {
         const Rgba stone = Lit(Hex(0xe6d6a8), d), shade = Lit(Hex(0xbfa878), d);
         auto battlement = [&](float x0, float x1, float y) {
-            for (float bx = x0; bx < x1 - U(0.5f); bx += U(1.6f)) Fill(Rect(bx, y - U(1.2f), bx + U(0.9f), y + 1), stone);
+            for (float bx = x0; bx < x1 - U(0.5f); bx += U(1.6f))
+                Fill(Rect(bx, y - U(1.2f), bx + U(0.9f), y + 1), stone);
         };
         Fill(Rect(x - U(12), g - U(14), x + U(12), g + 2), Vertical(g - U(14), g, stone, shade));
         battlement(x - U(12), x + U(12), g - U(14));
         for (const float s : {-1.f, 1.f}) {
             Fill(Rect(x + s * U(10) - U(1.6f), g - U(19), x + s * U(10) + U(1.6f), g - U(13)), stone);
-            Fill(Polygon({{x + s * U(10) - U(1.6f), g - U(19)}, {x + s * U(10), g - U(22)},
-                          {x + s * U(10) + U(1.6f), g - U(19)}}), shade);
+            Fill(Polygon({{x + s * U(10) - U(1.6f), g - U(19)},
+                          {x + s * U(10), g - U(22)},
+                          {x + s * U(10) + U(1.6f), g - U(19)}}),
+                 shade);
         }
         Fill(Rect(x - U(3.5f), g - U(34), x + U(3.5f), g - U(13)), Vertical(g - U(34), g, stone, shade));
         battlement(x - U(3.5f), x + U(3.5f), g - U(34));
@@ -768,7 +770,8 @@ private:
         // The round portico under its balustrade.
         Fill(Ellipse({x, g - U(16.5f)}, {U(8), U(1.5f)}), white);
         for (int i = -3; i <= 3; ++i)
-            Fill(Rect(x + U(2.2f * static_cast<float>(i)) - U(0.45f), g - U(16), x + U(2.2f * static_cast<float>(i)) + U(0.45f), g),
+            Fill(Rect(x + U(2.2f * static_cast<float>(i)) - U(0.45f), g - U(16),
+                      x + U(2.2f * static_cast<float>(i)) + U(0.45f), g),
                  Lighter(white, 0.1f));
         Fill(Rect(x - U(8), g - U(19), x + U(8), g - U(16.5f)), white);
         Flag({x, g - U(27)}, U(2.2f), Lit(Hex(0xd8453c), d));
@@ -781,7 +784,8 @@ private:
         Fill(Polygon({{x - U(10), g - U(16)}, {x, g - U(22)}, {x + U(10), g - U(16)}}), Darker(brick, 0.25f));
         for (const float s : {-1.f, 1.f})
             for (const float f : {0.35f, 0.75f})
-                Fill(RoundRect({x + s * U(9) * f, g - U(9)}, {U(1.1f), U(2.6f)}, U(1)), Dark() ? Hex(0xffd98a) : white, 0.9f);
+                Fill(RoundRect({x + s * U(9) * f, g - U(9)}, {U(1.1f), U(2.6f)}, U(1)), Dark() ? Hex(0xffd98a) : white,
+                     0.9f);
         Fill(Rect(x - U(3.5f), g - U(30), x + U(3.5f), g - U(14)), brick);
         Fill(Rect(x - U(3), g - U(36), x + U(3), g - U(30)), white);
         Fill(Rect(x - U(2.2f), g - U(41), x + U(2.2f), g - U(36)), white);
@@ -799,12 +803,14 @@ private:
         Fill(Rect(x - U(4.5f), g - U(38), x + U(4.5f), g - U(12)), Vertical(g - U(38), g, stone, shade));
         Fill(Rect(x - U(3.5f), g - U(45), x + U(3.5f), g - U(38)), stone);
         Fill(RoundRect({x, g - U(41)}, {U(1.2f), U(2.4f)}, U(1.1f)), Darker(shade, 0.4f));
-        const Shape dome = Intersect(Ellipse({x, g - U(45)}, {U(3.6f), U(5)}), Rect(x - U(4), g - U(51), x + U(4), g - U(45)));
+        const Shape dome =
+            Intersect(Ellipse({x, g - U(45)}, {U(3.6f), U(5)}), Rect(x - U(4), g - U(51), x + U(4), g - U(45)));
         Fill(dome, Vertical(g - U(51), g - U(45), Lighter(tile, 0.2f), tile));
         for (float y = g - U(50); y < g - U(45); y += U(1.4f))
             Fill(Intersect(dome, Rect(x - U(4), y, x + U(4), y + Thin(0.2f))), gold, 0.8f);
         Fill(Segment({x, g - U(50)}, {x, g - U(55)}, Thin(0.25f)), gold);
-        Fill(Intersect(Rect(x - U(4.5f), g - U(38), x + U(4.5f), g - U(12)), Rect(x + U(1.5f), g - U(38), x + U(5), g)), Darker(shade, 0.1f), 0.6f);
+        Fill(Intersect(Rect(x - U(4.5f), g - U(38), x + U(4.5f), g - U(12)), Rect(x + U(1.5f), g - U(38), x + U(5), g)),
+             Darker(shade, 0.1f), 0.6f);
     }
 
     void Castle(float x, float g, float d) {
@@ -815,7 +821,8 @@ private:
             Fill(Polygon({{tx - w * 1.35f, top + U(0.5f)}, {tx, top - w * 3.6f}, {tx + w * 1.35f, top + U(0.5f)}}),
                  Linear({tx - w, 0}, {tx + w, 0}, Lighter(roof, 0.15f), Darker(roof, 0.15f)));
             Fill(Segment({tx, top - w * 3.6f}, {tx, top - w * 3.6f - U(2)}, Thin(0.15f)), gold);
-            Fill(RoundRect({tx, top + w * 1.4f}, {w * 0.28f, w * 0.5f}, w * 0.25f), Dark() ? Hex(0xffe09a) : Darker(shade, 0.3f));
+            Fill(RoundRect({tx, top + w * 1.4f}, {w * 0.28f, w * 0.5f}, w * 0.25f),
+                 Dark() ? Hex(0xffe09a) : Darker(shade, 0.3f));
         };
         Fill(Rect(x - U(18), g - U(12), x + U(18), g + 2), Vertical(g - U(12), g, wall, shade));
         turret(x - U(17), U(2.4f), g - U(18), blue);
@@ -832,8 +839,9 @@ private:
                 const Rgba spark = Hsv(m_random.Unit(), 0.6f, 1.f);
                 for (int r = 0; r < 10; ++r) {
                     const float a = static_cast<float>(r) * kPi / 5;
-                    Fill(Segment(at + Vec2{std::sin(a), std::cos(a)} * U(1.2f), at + Vec2{std::sin(a), std::cos(a)} * U(4),
-                                 Thin(0.18f)), spark, 0.9f);
+                    Fill(Segment(at + Vec2{std::sin(a), std::cos(a)} * U(1.2f),
+                                 at + Vec2{std::sin(a), std::cos(a)} * U(4), Thin(0.18f)),
+                         spark, 0.9f);
                 }
             }
     }
@@ -841,9 +849,10 @@ private:
     void Mission(float x, float g, float d) {
         const Rgba stone = Lit(Hex(0xe4d2b0), d), shade = Lit(Hex(0xbda784), d);
         // The curved hump of the parapet over a plain facade.
-        const Shape facade = Union({Rect(x - U(20), g - U(20), x + U(20), g + 2),
-                                    Intersect(Ellipse({x, g - U(20)}, {U(9), U(8)}), Rect(x - U(10), g - U(30), x + U(10), g - U(19))),
-                                    Rect(x - U(10), g - U(24), x + U(10), g - U(19))});
+        const Shape facade =
+            Union({Rect(x - U(20), g - U(20), x + U(20), g + 2),
+                   Intersect(Ellipse({x, g - U(20)}, {U(9), U(8)}), Rect(x - U(10), g - U(30), x + U(10), g - U(19))),
+                   Rect(x - U(10), g - U(24), x + U(10), g - U(19))});
         Fill(Grow(Grow(facade, -U(0.6f)), U(0.6f)), Vertical(g - U(28), g, Lighter(stone, 0.05f), shade));
         Fill(Rect(x - U(20), g - U(21), x + U(20), g - U(20)), shade);
         Fill(RoundRect({x, g - U(6)}, {U(3.2f), U(6.5f)}, U(3)), Lit(Hex(0x6a4a32), d));
@@ -870,19 +879,23 @@ private:
         dome(x + U(13), U(3), g - U(10));
         for (float wx = x - U(10); wx <= x + U(10); wx += U(4))
             Fill(RoundRect({wx, g - U(4)}, {U(0.8f), U(2)}, U(0.7f)), Dark() ? Hex(0xffe09a) : Darker(white, 0.35f));
-        if (Dark()) Fill(Polygon({{x, g - U(18)}, {x - U(12), g - U(70)}, {x - U(4), g - U(70)}}), Hex(0xfff4c8), 0.18f, U(2));
+        if (Dark())
+            Fill(Polygon({{x, g - U(18)}, {x - U(12), g - U(70)}, {x - U(4), g - U(70)}}), Hex(0xfff4c8), 0.18f, U(2));
     }
 
     void Villa(float x, float g, float d, bool turrets) {
         const Rgba wall = Lit(Hex(turrets ? 0xfbf7ef : 0xf3e3c8), d), roof = Lit(Hex(0xc8553c), d);
         Block(x - U(22), g - U(12), x + U(22), g + 2, wall);
-        Fill(Polygon({{x - U(24), g - U(12)}, {x - U(18), g - U(17)}, {x + U(18), g - U(17)}, {x + U(24), g - U(12)}}), roof);
+        Fill(Polygon({{x - U(24), g - U(12)}, {x - U(18), g - U(17)}, {x + U(18), g - U(17)}, {x + U(24), g - U(12)}}),
+             roof);
         if (turrets) {
             for (const float s : {-1.f, 0.f, 1.f}) {
                 const float tx = x + s * U(15), w = s == 0 ? U(5) : U(3.5f);
                 Block(tx - w, g - U(s == 0 ? 22.f : 18.f), tx + w, g - U(10), wall);
-                Fill(Polygon({{tx - w * 1.2f, g - U(s == 0 ? 22.f : 18.f)}, {tx, g - U(s == 0 ? 34.f : 26.f)},
-                              {tx + w * 1.2f, g - U(s == 0 ? 22.f : 18.f)}}), roof);
+                Fill(Polygon({{tx - w * 1.2f, g - U(s == 0 ? 22.f : 18.f)},
+                              {tx, g - U(s == 0 ? 34.f : 26.f)},
+                              {tx + w * 1.2f, g - U(s == 0 ? 22.f : 18.f)}}),
+                     roof);
             }
         } else {
             Block(x - U(7), g - U(20), x + U(7), g - U(12), wall);
@@ -890,7 +903,8 @@ private:
             for (const float s : {-1.f, 1.f}) RoundTree({x + s * U(27), g + U(1)}, U(6), d);
         }
         for (float wx = x - U(20); wx < x + U(20); wx += U(3.5f))
-            Fill(RoundRect({wx + U(1.7f), g - U(6)}, {U(0.8f), U(1.8f)}, U(0.7f)), Dark() ? Hex(0xffe09a) : Lit(Hex(0x5a6a80), d));
+            Fill(RoundRect({wx + U(1.7f), g - U(6)}, {U(0.8f), U(1.8f)}, U(0.7f)),
+                 Dark() ? Hex(0xffe09a) : Lit(Hex(0x5a6a80), d));
     }
 
     // The Getty: long white pavilions and a rotunda along a hilltop.
@@ -901,18 +915,24 @@ private:
         Fill(Intersect(Circle({x - U(1), g - U(8)}, U(8)), Rect(x - U(10), g - U(16), x + U(8), g + 2)), shade);
         Fill(Rect(x - U(9), g - U(8), x + U(7), g + 2), white);
         for (float y = g - U(6); y < g; y += U(2.2f)) Fill(Rect(x - U(30), y, x + U(30), y + Thin(0.12f)), shade, 0.6f);
-        for (float wx = x + U(6); wx < x + U(29); wx += U(3)) Fill(Rect(wx, g - U(9), wx + U(1.8f), g - U(3)), Lit(Hex(0x7a8aa0), d));
+        for (float wx = x + U(6); wx < x + U(29); wx += U(3))
+            Fill(Rect(wx, g - U(9), wx + U(1.8f), g - U(3)), Lit(Hex(0x7a8aa0), d));
     }
     void Statue(float x, float g, float d) {
         const Rgba stone = Lit(Hex(0xd8cba8), d), copper = Lit(Hex(0x74c2a6), d), island = Lit(Hex(0x5c9a5a), d);
         Fill(Ellipse({x, g + U(1)}, {U(18), U(3.5f)}), island);
         for (const float s : {-1.f, 1.f}) RoundTree({x + s * U(13), g + U(0.5f)}, U(3), d);
         // The star-shaped fort, the pedestal, then the figure holding her torch up.
-        Fill(Polygon({{x - U(10), g}, {x - U(8), g - U(3)}, {x + U(8), g - U(3)}, {x + U(10), g}}), Darker(stone, 0.15f));
-        Fill(Polygon({{x - U(4.5f), g - U(3)}, {x - U(3.2f), g - U(20)}, {x + U(3.2f), g - U(20)}, {x + U(4.5f), g - U(3)}}),
-             Linear({x - U(4), 0}, {x + U(4), 0}, Lighter(stone, 0.1f), Darker(stone, 0.12f)));
+        Fill(Polygon({{x - U(10), g}, {x - U(8), g - U(3)}, {x + U(8), g - U(3)}, {x + U(10), g}}),
+             Darker(stone, 0.15f));
+        Fill(
+            Polygon(
+                {{x - U(4.5f), g - U(3)}, {x - U(3.2f), g - U(20)}, {x + U(3.2f), g - U(20)}, {x + U(4.5f), g - U(3)}}),
+            Linear({x - U(4), 0}, {x + U(4), 0}, Lighter(stone, 0.1f), Darker(stone, 0.12f)));
         Fill(Rect(x - U(4), g - U(22), x + U(4), g - U(20)), stone);
-        const Shape figure = Union({Polygon({{x - U(2.8f), g - U(22)}, {x - U(1.6f), g - U(37)}, {x + U(1.5f), g - U(37)},
+        const Shape figure = Union({Polygon({{x - U(2.8f), g - U(22)},
+                                             {x - U(1.6f), g - U(37)},
+                                             {x + U(1.5f), g - U(37)},
                                              {x + U(2.6f), g - U(22)}}),
                                     Circle({x, g - U(38.4f)}, U(1.3f)),
                                     Segment({x + U(1), g - U(35.5f)}, {x + U(2.6f), g - U(45)}, U(0.6f)),
@@ -922,29 +942,39 @@ private:
         Fill(figure, Linear({x - U(3), 0}, {x + U(3), 0}, Lighter(copper, 0.12f), Darker(copper, 0.18f)));
         for (int i = -2; i <= 2; ++i) {
             const float a = static_cast<float>(i) * 0.42f;
-            Fill(Segment({x, g - U(39)}, {x + std::sin(a) * U(2.8f), g - U(39) - std::cos(a) * U(2.8f)}, U(0.32f)), copper);
+            Fill(Segment({x, g - U(39)}, {x + std::sin(a) * U(2.8f), g - U(39) - std::cos(a) * U(2.8f)}, U(0.32f)),
+                 copper);
         }
         const Vec2 flame{x + U(2.7f), g - U(48.6f)};
         if (Dark()) Fill(Circle(flame, U(5)), Hex(0xffd060), 0.35f, U(4));
-        Fill(Union(Circle(flame, U(1.1f)), Polygon({flame + Vec2{-U(1), 0}, flame + Vec2{0, -U(2.4f)}, flame + Vec2{U(1), 0}})),
+        Fill(Union(Circle(flame, U(1.1f)),
+                   Polygon({flame + Vec2{-U(1), 0}, flame + Vec2{0, -U(2.4f)}, flame + Vec2{U(1), 0}})),
              Lit(Hex(0xffc23a), d * 0.5f));
     }
 
     void IslandPrison(float x, float g, float d) {
         const Rgba rock = Lit(Hex(0x8a8478), d), white = Lit(Hex(0xe8e4da), d), green = Lit(Hex(0x5f8c4e), d);
-        const Shape island = Grow(Grow(Polygon({{x - U(34), g + U(2)}, {x - U(26), g - U(6)}, {x - U(10), g - U(9)},
-                                                {x + U(14), g - U(8)}, {x + U(28), g - U(4)}, {x + U(36), g + U(2)}}),
-                                       -U(1)), U(1));
+        const Shape island = Grow(Grow(Polygon({{x - U(34), g + U(2)},
+                                                {x - U(26), g - U(6)},
+                                                {x - U(10), g - U(9)},
+                                                {x + U(14), g - U(8)},
+                                                {x + U(28), g - U(4)},
+                                                {x + U(36), g + U(2)}}),
+                                       -U(1)),
+                                  U(1));
         Fill(island, Vertical(g - U(9), g + U(2), rock, Darker(rock, 0.2f)));
         Fill(Intersect(island, Rect(x - U(40), g - U(10), x + U(40), g - U(6))), green, 0.8f);
         Block(x - U(16), g - U(16), x + U(12), g - U(7), white);
         WindowRows(x - U(15), g - U(15), x + U(11), g - U(8), U(2), U(3), Hex(0x59606e), d);
         Block(x + U(12), g - U(12), x + U(22), g - U(6), Darker(white, 0.08f));
         // The lighthouse and the water tower.
-        Fill(Polygon({{x - U(21), g - U(8)}, {x - U(20), g - U(26)}, {x - U(18), g - U(26)}, {x - U(17), g - U(8)}}), white);
+        Fill(Polygon({{x - U(21), g - U(8)}, {x - U(20), g - U(26)}, {x - U(18), g - U(26)}, {x - U(17), g - U(8)}}),
+             white);
         Fill(Rect(x - U(20.5f), g - U(29), x - U(17.5f), g - U(26)), Dark() ? Hex(0xfff0b0) : Darker(white, 0.2f));
         Fill(Polygon({{x - U(21), g - U(29)}, {x - U(19), g - U(31)}, {x - U(17), g - U(29)}}), Darker(white, 0.4f));
-        for (const float s : {-1.f, 1.f}) Fill(Segment({x + U(26) + s * U(2), g - U(5)}, {x + U(26) + s * U(1.2f), g - U(14)}, Thin(0.2f)), Darker(rock, 0.3f));
+        for (const float s : {-1.f, 1.f})
+            Fill(Segment({x + U(26) + s * U(2), g - U(5)}, {x + U(26) + s * U(1.2f), g - U(14)}, Thin(0.2f)),
+                 Darker(rock, 0.3f));
         Fill(RoundRect({x + U(26), g - U(16)}, {U(2.6f), U(2.4f)}, U(0.8f)), Darker(white, 0.15f));
     }
 
@@ -952,8 +982,12 @@ private:
         const Rgba white = Lit(Hex(0xf6f6f2), d), shade = Lit(Hex(0xcfd6dc), d);
         // Long and white, sagging in the middle, floating over the sunken ship.
         Fill(Ellipse({x, g + U(2)}, {U(26), U(1.4f)}), Lit(Hex(0x5a6a78), d), 0.5f);
-        const Shape body = Polygon({{x - U(22), g - U(10)}, {x - U(8), g - U(6)}, {x + U(8), g - U(6)}, {x + U(22), g - U(10)},
-                                    {x + U(21), g - U(2)}, {x - U(21), g - U(2)}});
+        const Shape body = Polygon({{x - U(22), g - U(10)},
+                                    {x - U(8), g - U(6)},
+                                    {x + U(8), g - U(6)},
+                                    {x + U(22), g - U(10)},
+                                    {x + U(21), g - U(2)},
+                                    {x - U(21), g - U(2)}});
         Fill(body, Vertical(g - U(10), g - U(2), white, shade));
         for (float wx = x - U(18); wx < x + U(18); wx += U(2.6f))
             Fill(Rect(wx, g - U(6), wx + U(1.4f), g - U(4)), Darker(shade, 0.3f));
@@ -968,31 +1002,42 @@ private:
         WindowRows(x + U(16), g - U(20), x + U(38), g - U(2), U(4), U(7), Hex(0xf2ead8), 0.2f);
         Fill(Rect(x - U(16), g - U(24), x + U(16), g + 2), Lit(Hex(0xf1ece2), d * 0.5f));
         Fill(Rect(x - U(11), g - U(35), x + U(11), g - U(32)), wood);
-        for (const float s : {-1.f, 1.f}) Fill(Rect(x + s * U(10) - U(1), g - U(35), x + s * U(10) + U(1), g + 2), wood);
+        for (const float s : {-1.f, 1.f})
+            Fill(Rect(x + s * U(10) - U(1), g - U(35), x + s * U(10) + U(1), g + 2), wood);
         const Shape bell = Union(Sweep({x - U(3.5f), g - U(31)}, {x - U(4.5f), g - U(18)}, {x - U(8), g - U(13)},
                                        [this](float t) { return U(0.4f + 1.8f * t); }),
                                  Union(Sweep({x + U(3.5f), g - U(31)}, {x + U(4.5f), g - U(18)}, {x + U(8), g - U(13)},
                                              [this](float t) { return U(0.4f + 1.8f * t); }),
-                                       Polygon({{x - U(4), g - U(32)}, {x + U(4), g - U(32)}, {x + U(7.4f), g - U(13.5f)},
+                                       Polygon({{x - U(4), g - U(32)},
+                                                {x + U(4), g - U(32)},
+                                                {x + U(7.4f), g - U(13.5f)},
                                                 {x - U(7.4f), g - U(13.5f)}})));
         Fill(bell, Linear({x - U(7), 0}, {x + U(7), 0}, Lighter(bronze, 0.25f), Darker(bronze, 0.25f)));
         Fill(Rect(x - U(8), g - U(15.5f), x + U(8), g - U(14.5f)), Darker(bronze, 0.3f));
-        Fill(Polyline({{x + U(0.5f), g - U(14)}, {x + U(1.5f), g - U(18)}, {x + U(0.6f), g - U(21)}, {x + U(1.4f), g - U(25)}},
-                      Thin(0.22f)), Darker(bronze, 0.6f));
+        Fill(Polyline({{x + U(0.5f), g - U(14)},
+                       {x + U(1.5f), g - U(18)},
+                       {x + U(0.6f), g - U(21)},
+                       {x + U(1.4f), g - U(25)}},
+                      Thin(0.22f)),
+             Darker(bronze, 0.6f));
     }
 
     void Bean(float x, float g, float d) {
         const Rgba steel = Lit(Hex(0xa8b4c6), d);
-        Fill(Rect(-2, g - U(1), m_width + 2, m_height + 2), Vertical(g, m_height, Lit(Hex(0xd8d2c8), d), Lit(Hex(0xbcb4a8), 0.f)));
+        Fill(Rect(-2, g - U(1), m_width + 2, m_height + 2),
+             Vertical(g, m_height, Lit(Hex(0xd8d2c8), d), Lit(Hex(0xbcb4a8), 0.f)));
         g += U(12);
         const Shape bean = Union(Ellipse({x, g - U(13)}, {U(22), U(11)}), Ellipse({x, g - U(7)}, {U(17), U(7)}));
         const Shape shaped = Subtract(bean, Ellipse({x, g + U(2)}, {U(8), U(5)}));
         Fill(shaped, Vertical(g - U(24), g, Mix(m_sky.top, steel, 0.4f), Darker(steel, 0.25f)));
         // The skyline bends across its mirror surface.
-        Fill(Intersect(shaped, BelowCurve(-2, m_width + 2, [=, this](float px) {
-                                              return g - U(11) - U(3) * std::cos((px - x) / U(10)) -
-                                                     U(1.5f) * std::sin(px / U(2.2f));
-                                          }, g + 2)),
+        Fill(Intersect(shaped, BelowCurve(
+                                   -2, m_width + 2,
+                                   [=, this](float px) {
+                                       return g - U(11) - U(3) * std::cos((px - x) / U(10)) -
+                                              U(1.5f) * std::sin(px / U(2.2f));
+                                   },
+                                   g + 2)),
              Lit(Hex(0x6d7f9c), d), 0.55f);
         Fill(Intersect(shaped, Ellipse({x - U(8), g - U(18)}, {U(7), U(2.5f)})), Hex(0xffffff), 0.7f, U(1.5f));
         Fill(Ellipse({x, g + U(1)}, {U(20), U(1.5f)}), Lit(Hex(0x8a8278), 0.f), 0.4f, U(1));
@@ -1008,7 +1053,8 @@ private:
             Fill(Ellipse({x, y}, {U(r), U(r * 0.22f)}), white);
             for (const float s : {-1.f, 1.f})
                 Fill(Sweep({x + s * U(r), y}, {x + s * U(r + 1.5f), y + U(1)}, {x + s * U(r + 2), y + U(r * 0.8f)},
-                           [this](float) { return U(0.25f); }), water, 0.8f);
+                           [this](float) { return U(0.25f); }),
+                     water, 0.8f);
         }
         Fill(Rect(x - U(0.6f), g - U(19), x + U(0.6f), g - U(14)), white);
         Fill(Circle({x, g - U(20)}, U(1.2f)), white);
@@ -1032,7 +1078,8 @@ private:
         const float deck = g - U(14);
         for (float px = Across(0.04f); px < m_width; px += U(12))
             Fill(Rect(px, deck, px + U(1.6f), g + 2), Darker(steel, 0.1f));
-        Fill(Rect(-2, deck - U(1), m_width + 2, deck + U(2.5f)), Vertical(deck - U(1), deck + U(2.5f), steel, Darker(steel, 0.2f)));
+        Fill(Rect(-2, deck - U(1), m_width + 2, deck + U(2.5f)),
+             Vertical(deck - U(1), deck + U(2.5f), steel, Darker(steel, 0.2f)));
         Fill(Rect(-2, deck - U(2.2f), m_width + 2, deck - U(1)), Lit(Hex(0x3c3f48), d));
         for (float px = U(1); px < m_width; px += U(m_random.Range(2.5f, 5)))
             Fill(Ellipse({px, deck - U(2.5f)}, {U(m_random.Range(1.4f, 2.6f)), U(m_random.Range(1, 2))}), green);
@@ -1048,8 +1095,12 @@ private:
     void ChinaGate(float x, float g, float d) {
         const Rgba red = Lit(Hex(0xc8352e), d), tile = Lit(Hex(0x3f9a6a), d), gold = Lit(Hex(0xf2c04a), d);
         auto roof = [&](float cx, float half, float y) {
-            Fill(Polygon({{cx - half * 1.15f, y - U(1.5f)}, {cx - half * 0.8f, y - U(3.5f)}, {cx + half * 0.8f, y - U(3.5f)},
-                          {cx + half * 1.15f, y - U(1.5f)}, {cx + half, y}, {cx - half, y}}),
+            Fill(Polygon({{cx - half * 1.15f, y - U(1.5f)},
+                          {cx - half * 0.8f, y - U(3.5f)},
+                          {cx + half * 0.8f, y - U(3.5f)},
+                          {cx + half * 1.15f, y - U(1.5f)},
+                          {cx + half, y},
+                          {cx - half, y}}),
                  Vertical(y - U(3.5f), y, Lighter(tile, 0.15f), Darker(tile, 0.15f)));
             Fill(Rect(cx - half * 0.9f, y, cx + half * 0.9f, y + U(1.2f)), gold);
         };
@@ -1078,7 +1129,8 @@ private:
 
     void ZigzagStreet(float g) {
         // A steep hillside rising to the right, the road switching back through flower beds.
-        const Shape hill = Polygon({{-2, m_height + 2}, {-2, g + U(6)}, {m_width + 2, g - U(30)}, {m_width + 2, m_height + 2}});
+        const Shape hill =
+            Polygon({{-2, m_height + 2}, {-2, g + U(6)}, {m_width + 2, g - U(30)}, {m_width + 2, m_height + 2}});
         Fill(hill, Lit(Hex(0x6fbf5e), 0.1f));
         const float x0 = Across(0.3f), x1 = Across(0.62f);
         std::vector<Vec2> road;
@@ -1092,8 +1144,7 @@ private:
         Fill(Polyline(road, U(0.2f)), Lit(Hex(0xf0d8c0), 0.1f), 0.7f);
         for (std::size_t i = 0; i + 1 < road.size(); ++i) {
             const Vec2 mid = Lerp(road[i], road[i + 1], 0.5f);
-            for (const float s : {-1.f, 1.f})
-                Bush(mid + Vec2{s * U(5), s * U(1.4f) + U(0.5f)}, U(1.3f), 0.1f);
+            for (const float s : {-1.f, 1.f}) Bush(mid + Vec2{s * U(5), s * U(1.4f) + U(0.5f)}, U(1.3f), 0.1f);
         }
         // Painted houses up the slope beside it.
         static const Rgba houses[] = {Hex(0xf2d3a8), Hex(0xbfd8ee), Hex(0xf4b8b0), Hex(0xd8e8c4), Hex(0xf2efe6)};
@@ -1102,24 +1153,28 @@ private:
             const float base = g + U(6) - (hx + U(4)) / m_width * U(36) + U(2);
             const Rgba c = Lit(houses[i], 0.1f);
             Block(hx, base - U(12), hx + U(7.6f), base + U(6), c);
-            Fill(Polygon({{hx - U(0.5f), base - U(12)}, {hx + U(3.8f), base - U(16)}, {hx + U(8.1f), base - U(12)}}), Darker(c, 0.2f));
+            Fill(Polygon({{hx - U(0.5f), base - U(12)}, {hx + U(3.8f), base - U(16)}, {hx + U(8.1f), base - U(12)}}),
+                 Darker(c, 0.2f));
             WindowRows(hx + U(0.5f), base - U(11), hx + U(7), base, U(2.2f), U(3.5f), Hex(0x5a6a80), 0.1f);
         }
     }
 
     void YellowBridges(float g) {
         const Rgba yellow = Lit(Hex(0xffcc1a), 0.f);
-        for (const auto& [x0, x1, lift] : {std::tuple{0.f, 0.34f, 9.f}, std::tuple{0.36f, 0.66f, 11.f}, std::tuple{0.68f, 1.f, 8.f}}) {
+        for (const auto& [x0, x1, lift] :
+             {std::tuple{0.f, 0.34f, 9.f}, std::tuple{0.36f, 0.66f, 11.f}, std::tuple{0.68f, 1.f, 8.f}}) {
             const float a = Across(x0) + U(2), b = Across(x1) - U(2), deck = g + U(4);
             std::vector<Vec2> arch;
             for (int i = 0; i <= 20; ++i) {
                 const float t = static_cast<float>(i) / 20.f;
                 arch.push_back({a + (b - a) * t, deck - U(lift) * 4 * t * (1 - t) - U(1)});
             }
-            for (std::size_t i = 2; i + 2 < arch.size(); i += 2) Fill(Segment(arch[i], {arch[i].x, deck}, Thin(0.15f)), yellow);
+            for (std::size_t i = 2; i + 2 < arch.size(); i += 2)
+                Fill(Segment(arch[i], {arch[i].x, deck}, Thin(0.15f)), yellow);
             Fill(Polyline(arch, U(1.f)), yellow);
             Fill(Rect(a - U(2), deck - U(0.4f), b + U(2), deck + U(1.4f)), yellow);
-            for (const float px : {a, b}) Fill(Rect(px - U(0.8f), deck, px + U(0.8f), deck + U(6)), Lit(Hex(0x9a9488), 0.25f));
+            for (const float px : {a, b})
+                Fill(Rect(px - U(0.8f), deck, px + U(0.8f), deck + U(6)), Lit(Hex(0x9a9488), 0.25f));
         }
     }
 
@@ -1133,7 +1188,8 @@ private:
         }
         Fill(Polyline(top, U(0.8f)), iron);
         Fill(Polyline(under, U(0.6f)), iron);
-        for (std::size_t i = 1; i < top.size(); i += 2) Fill(Segment(top[i], under[std::min(i, under.size() - 1)], Thin(0.15f)), iron, 0.85f);
+        for (std::size_t i = 1; i < top.size(); i += 2)
+            Fill(Segment(top[i], under[std::min(i, under.size() - 1)], Thin(0.15f)), iron, 0.85f);
         std::vector<Vec2> rail = top;
         for (Vec2& p : rail) p.y -= U(2.5f);
         Fill(Polyline(rail, Thin(0.2f)), iron);
@@ -1142,10 +1198,13 @@ private:
     void Ballpark(float x, float g, float d) {
         // Wrigley's ivy and red marquee by the lake, Fenway's green wall by the sea.
         const bool wall = !m_recipe.water;
-        const Rgba stand = Lit(Hex(0x6e7f99), d), brick = Lit(Hex(0x9a4a3a), d), green = Lit(Hex(wall ? 0x2f7a4a : 0x3f8a3a), d);
-        const Shape bowl = Polygon({{x - U(40), g + 2}, {x - U(36), g - U(16)}, {x + U(36), g - U(16)}, {x + U(40), g + 2}});
+        const Rgba stand = Lit(Hex(0x6e7f99), d), brick = Lit(Hex(0x9a4a3a), d),
+                   green = Lit(Hex(wall ? 0x2f7a4a : 0x3f8a3a), d);
+        const Shape bowl =
+            Polygon({{x - U(40), g + 2}, {x - U(36), g - U(16)}, {x + U(36), g - U(16)}, {x + U(40), g + 2}});
         Fill(bowl, Vertical(g - U(16), g, stand, Darker(stand, 0.2f)));
-        for (float y = g - U(14); y < g; y += U(2)) Fill(Intersect(bowl, Rect(-2, y, m_width + 2, y + Thin(0.2f))), Lighter(stand, 0.2f), 0.6f);
+        for (float y = g - U(14); y < g; y += U(2))
+            Fill(Intersect(bowl, Rect(-2, y, m_width + 2, y + Thin(0.2f))), Lighter(stand, 0.2f), 0.6f);
         for (const float s : {-1.f, 1.f}) {
             const float tx = x + s * U(30);
             Fill(Rect(tx - U(0.5f), g - U(34), tx + U(0.5f), g - U(14)), Lit(Hex(0xb8bcc6), d));
@@ -1157,7 +1216,8 @@ private:
             Fill(Rect(x - U(8), g - U(14), x + U(8), g - U(10)), Lit(Hex(0x3a6a4a), d));
             Fill(Rect(x + U(14), g - U(30), x + U(15), g - U(10)), Lit(Hex(0xb8bcc6), d));
             Fill(RoundRect({x + U(14.5f), g - U(32)}, {U(3.5f), U(2.5f)}, U(0.5f)), Lit(Hex(0xffffff), d));
-            Fill(Polygon({{x + U(12), g - U(30.5f)}, {x + U(14.5f), g - U(33.5f)}, {x + U(17), g - U(30.5f)}}), Lit(Hex(0xd83a2e), d));
+            Fill(Polygon({{x + U(12), g - U(30.5f)}, {x + U(14.5f), g - U(33.5f)}, {x + U(17), g - U(30.5f)}}),
+                 Lit(Hex(0xd83a2e), d));
         } else {
             for (float px = x - U(29); px < x + U(29); px += U(1.6f))
                 Fill(Circle({px, g - U(m_random.Range(4, 9))}, U(1.1f)), Lighter(green, 0.15f), 0.7f);
@@ -1175,7 +1235,8 @@ private:
         std::vector<Vec2> path;
         for (int i = 0; i <= 80; ++i) {
             const float t = static_cast<float>(i) / 80.f;
-            float px = x - U(34) + t * U(68), py = g - U(6) - U(26) * std::pow(std::sin(t * kPi * 1.5f), 2.f) * (1 - t * 0.4f);
+            float px = x - U(34) + t * U(68),
+                  py = g - U(6) - U(26) * std::pow(std::sin(t * kPi * 1.5f), 2.f) * (1 - t * 0.4f);
             if (t > 0.55f && t < 0.85f) {  // a loop
                 const float a = (t - 0.55f) / 0.3f * 2 * kPi;
                 px = x + U(12) + std::sin(a) * U(7);
@@ -1183,15 +1244,22 @@ private:
             }
             path.push_back({px, py});
         }
-        for (std::size_t i = 0; i < path.size(); i += 5) Fill(Segment(path[i], {path[i].x, g + 1}, Thin(0.18f)), support, 0.9f);
+        for (std::size_t i = 0; i < path.size(); i += 5)
+            Fill(Segment(path[i], {path[i].x, g + 1}, Thin(0.18f)), support, 0.9f);
         Fill(Polyline(path, U(0.6f)), track);
         // The great silver globe beside it.
         const Vec2 globe{x - U(22), g - U(16)};
         Fill(Rect(globe.x - U(1), globe.y, globe.x + U(1), g + 1), support);
-        Fill(Circle(globe, U(10)), Radial(globe + Vec2{-U(3), -U(3)}, U(14), {{0, Lit(Hex(0xffffff), d)}, {1, Lit(Hex(0x9aa6b8), d)}}));
+        Fill(Circle(globe, U(10)),
+             Radial(globe + Vec2{-U(3), -U(3)}, U(14), {{0, Lit(Hex(0xffffff), d)}, {1, Lit(Hex(0x9aa6b8), d)}}));
         for (int i = -3; i <= 3; ++i) {
-            Fill(Intersect(Circle(globe, U(10)), Rect(-2, globe.y + U(2.8f * static_cast<float>(i)), m_width, globe.y + U(2.8f * static_cast<float>(i)) + Thin(0.12f))), Lit(Hex(0x7a869a), d), 0.6f);
-            Fill(Intersect(Circle(globe, U(10)), Rect(globe.x + U(2.8f * static_cast<float>(i)), -2, globe.x + U(2.8f * static_cast<float>(i)) + Thin(0.12f), m_height)), Lit(Hex(0x7a869a), d), 0.6f);
+            Fill(Intersect(Circle(globe, U(10)), Rect(-2, globe.y + U(2.8f * static_cast<float>(i)), m_width,
+                                                      globe.y + U(2.8f * static_cast<float>(i)) + Thin(0.12f))),
+                 Lit(Hex(0x7a869a), d), 0.6f);
+            Fill(Intersect(Circle(globe, U(10)),
+                           Rect(globe.x + U(2.8f * static_cast<float>(i)), -2,
+                                globe.x + U(2.8f * static_cast<float>(i)) + Thin(0.12f), m_height)),
+                 Lit(Hex(0x7a869a), d), 0.6f);
         }
     }
 
@@ -1200,16 +1268,39 @@ private:
         const char* letters = "HOLLYWOOD";
         const float size = U(8.f), step = size * 1.05f;
         for (int i = 0; i < 9; ++i) {
-            const float lx = x + (static_cast<float>(i) - 4) * step, ly = g - U(2) - static_cast<float>(i) * U(0.35f) + std::sin(static_cast<float>(i)) * U(0.6f);
+            const float lx = x + (static_cast<float>(i) - 4) * step,
+                        ly = g - U(2) - static_cast<float>(i) * U(0.35f) + std::sin(static_cast<float>(i)) * U(0.6f);
             const float w = size * 0.42f, h = size * 0.55f, t = std::max(size * 0.11f, 0.8f);
             Shape glyph;
             switch (letters[i]) {
-                case 'H': glyph = Union({Rect(lx - w, ly - h * 2, lx - w + t * 2, ly), Rect(lx + w - t * 2, ly - h * 2, lx + w, ly), Rect(lx - w, ly - h - t, lx + w, ly - h + t)}); break;
+                case 'H':
+                    glyph = Union({Rect(lx - w, ly - h * 2, lx - w + t * 2, ly),
+                                   Rect(lx + w - t * 2, ly - h * 2, lx + w, ly),
+                                   Rect(lx - w, ly - h - t, lx + w, ly - h + t)});
+                    break;
                 case 'O': glyph = Outline(Ellipse({lx, ly - h}, {w - t, h - t}), t); break;
-                case 'L': glyph = Union(Rect(lx - w, ly - h * 2, lx - w + t * 2, ly), Rect(lx - w, ly - t * 2, lx + w, ly)); break;
-                case 'Y': glyph = Union({Segment({lx - w + t, ly - h * 2 + t}, {lx, ly - h}, t), Segment({lx + w - t, ly - h * 2 + t}, {lx, ly - h}, t), Rect(lx - t, ly - h, lx + t, ly)}); break;
-                case 'W': glyph = Polyline({{lx - w, ly - h * 2}, {lx - w * 0.5f, ly}, {lx, ly - h}, {lx + w * 0.5f, ly}, {lx + w, ly - h * 2}}, t); break;
-                default: glyph = Union({Rect(lx - w, ly - h * 2, lx - w + t * 2, ly), Outline(Intersect(Ellipse({lx - w, ly - h}, {w * 1.8f, h - t}), Rect(lx - w, ly - h * 2, lx + w + t, ly)), t)}); break;
+                case 'L':
+                    glyph = Union(Rect(lx - w, ly - h * 2, lx - w + t * 2, ly), Rect(lx - w, ly - t * 2, lx + w, ly));
+                    break;
+                case 'Y':
+                    glyph = Union({Segment({lx - w + t, ly - h * 2 + t}, {lx, ly - h}, t),
+                                   Segment({lx + w - t, ly - h * 2 + t}, {lx, ly - h}, t),
+                                   Rect(lx - t, ly - h, lx + t, ly)});
+                    break;
+                case 'W':
+                    glyph = Polyline({{lx - w, ly - h * 2},
+                                      {lx - w * 0.5f, ly},
+                                      {lx, ly - h},
+                                      {lx + w * 0.5f, ly},
+                                      {lx + w, ly - h * 2}},
+                                     t);
+                    break;
+                default:
+                    glyph = Union({Rect(lx - w, ly - h * 2, lx - w + t * 2, ly),
+                                   Outline(Intersect(Ellipse({lx - w, ly - h}, {w * 1.8f, h - t}),
+                                                     Rect(lx - w, ly - h * 2, lx + w + t, ly)),
+                                           t)});
+                    break;
             }
             Fill(Move(glyph, {U(0.4f), U(0.6f)}), Darker(Lit(Hex(0x8a7a5a), d), 0.3f), 0.5f);
             Fill(glyph, white);
@@ -1219,20 +1310,24 @@ private:
 
     void Spires(float x, float g, float d) {
         const Rgba mosaic = Lit(Hex(0x8aa0b0), d);
-        for (const auto& [dx, h, w] : {std::tuple{0.f, 58.f, 3.2f}, std::tuple{-12.f, 44.f, 2.6f}, std::tuple{11.f, 48.f, 2.6f},
-                                       std::tuple{-22.f, 24.f, 2.f}, std::tuple{21.f, 20.f, 2.f}}) {
+        for (const auto& [dx, h, w] :
+             {std::tuple{0.f, 58.f, 3.2f}, std::tuple{-12.f, 44.f, 2.6f}, std::tuple{11.f, 48.f, 2.6f},
+              std::tuple{-22.f, 24.f, 2.f}, std::tuple{21.f, 20.f, 2.f}}) {
             const float sx = x + U(dx), top = g - U(h), half = U(w);
-            Fill(Polygon({{sx - half, g + 1}, {sx - U(0.3f), top}, {sx + U(0.3f), top}, {sx + half, g + 1}}), mosaic, 0.35f);
+            Fill(Polygon({{sx - half, g + 1}, {sx - U(0.3f), top}, {sx + U(0.3f), top}, {sx + half, g + 1}}), mosaic,
+                 0.35f);
             for (const float s : {-1.f, 1.f}) Fill(Segment({sx + s * half, g + 1}, {sx, top}, Thin(0.3f)), mosaic);
             for (float y = g - U(4); y > top + U(2); y -= U(4)) {
                 const float k = (y - top) / (g - top);
                 Fill(Outline(Ellipse({sx, y}, {half * k + U(0.8f), U(0.7f)}), Thin(0.18f)), mosaic);
-                Fill(Segment({sx - half * k, y}, {sx + half * k * 0.6f, y - U(4)}, Thin(0.12f)), Lighter(mosaic, 0.2f), 0.8f);
+                Fill(Segment({sx - half * k, y}, {sx + half * k * 0.6f, y - U(4)}, Thin(0.12f)), Lighter(mosaic, 0.2f),
+                     0.8f);
             }
         }
         static const Rgba bits[] = {Hex(0xe8453c), Hex(0x3aa0e0), Hex(0x4fb85a), Hex(0xf2c23a)};
         for (int i = 0; i < 30; ++i)
-            Fill(Circle({x + U(m_random.Range(-22, 22)), g - U(m_random.Range(2, 40))}, U(0.35f)), Lit(bits[i % 4], d), 0.9f);
+            Fill(Circle({x + U(m_random.Range(-22, 22)), g - U(m_random.Range(2, 40))}, U(0.35f)), Lit(bits[i % 4], d),
+                 0.9f);
     }
 
     void StoneCarvings(float x, float g, float d) {
@@ -1252,10 +1347,12 @@ private:
         const Rgba brick = Lit(Hex(sign ? 0x8a5a4a : 0x9a4e3c), d), dark = Lit(Hex(0x2c2a30), d);
         Block(x - U(30), g - U(20), x + U(30), g + 2, brick);
         for (float ax = x - U(27); ax < x + U(28); ax += U(6))
-            Fill(RoundRect({ax + U(2), g - U(12)}, {U(1.8f), U(4)}, U(1.6f)), Dark() ? Hex(0xffd98a) : Lit(Hex(0x4a5466), d));
+            Fill(RoundRect({ax + U(2), g - U(12)}, {U(1.8f), U(4)}, U(1.6f)),
+                 Dark() ? Hex(0xffd98a) : Lit(Hex(0x4a5466), d));
         // Awnings over the stalls.
         for (float ax = x - U(30); ax < x + U(30); ax += U(4))
-            Fill(Polygon({{ax, g - U(6)}, {ax + U(4), g - U(6)}, {ax + U(4.5f), g - U(3.5f)}, {ax - U(0.5f), g - U(3.5f)}}),
+            Fill(Polygon(
+                     {{ax, g - U(6)}, {ax + U(4), g - U(6)}, {ax + U(4.5f), g - U(3.5f)}, {ax - U(0.5f), g - U(3.5f)}}),
                  static_cast<int>((ax - x) / U(4)) % 2 ? Lit(Hex(0xf2f0ea), d) : Lit(Hex(0x3f8a5a), d));
         if (sign) {
             const Rgba neon = Hex(0xff4a3a);
@@ -1267,12 +1364,15 @@ private:
             Fill(Outline(Circle({x, g - U(36)}, U(4)), Thin(0.3f)), neon);
             Fill(Segment({x, g - U(36)}, {x, g - U(38.5f)}, Thin(0.2f)), dark);
             Fill(Segment({x, g - U(36)}, {x + U(1.8f), g - U(36)}, Thin(0.2f)), dark);
-            for (const float s : {-1.f, 1.f}) Fill(Rect(x + s * U(12) - U(0.4f), g - U(24), x + s * U(12) + U(0.4f), g - U(20)), dark);
+            for (const float s : {-1.f, 1.f})
+                Fill(Rect(x + s * U(12) - U(0.4f), g - U(24), x + s * U(12) + U(0.4f), g - U(20)), dark);
         } else {
             const float tx = x + U(16);
-            for (const float s : {-1.f, 1.f}) Fill(Segment({tx + s * U(2.5f), g - U(20)}, {tx + s * U(2), g - U(26)}, Thin(0.2f)), dark);
+            for (const float s : {-1.f, 1.f})
+                Fill(Segment({tx + s * U(2.5f), g - U(20)}, {tx + s * U(2), g - U(26)}, Thin(0.2f)), dark);
             Fill(RoundRect({tx, g - U(29)}, {U(3), U(3.5f)}, U(0.6f)), Lit(Hex(0x8a6a4a), d));
-            Fill(Polygon({{tx - U(3.3f), g - U(32)}, {tx, g - U(35)}, {tx + U(3.3f), g - U(32)}}), Lit(Hex(0x5a4a3a), d));
+            Fill(Polygon({{tx - U(3.3f), g - U(32)}, {tx, g - U(35)}, {tx + U(3.3f), g - U(32)}}),
+                 Lit(Hex(0x5a4a3a), d));
             Fill(Rect(x - U(14), g - U(19), x + U(8), g - U(16)), Lit(Hex(0xf2efe6), d));
             for (float px = x - U(13); px < x + U(7); px += U(2))
                 Fill(Rect(px, g - U(18.4f), px + U(1.2f), g - U(16.6f)), dark);
@@ -1281,7 +1381,8 @@ private:
 
     void GaslampArch(float x, float g, float d) {
         const Rgba iron = Lit(Hex(0x2e3440), d), lamp = Hex(0xffd27a);
-        for (const float s : {-1.f, 1.f}) Fill(Rect(x + s * U(18) - U(1), g - U(30), x + s * U(18) + U(1), g + 2), iron);
+        for (const float s : {-1.f, 1.f})
+            Fill(Rect(x + s * U(18) - U(1), g - U(30), x + s * U(18) + U(1), g + 2), iron);
         std::vector<Vec2> arc;
         for (int i = 0; i <= 20; ++i) {
             const float t = static_cast<float>(i) / 20.f;
@@ -1290,7 +1391,8 @@ private:
         Fill(Polyline(arc, U(1.8f)), iron);
         for (std::size_t i = 1; i < arc.size(); i += 2) {
             if (Dark()) Fill(Circle(arc[i], U(1.6f)), lamp, 0.4f, U(1.5f));
-            Fill(Rect(arc[i].x - U(0.5f), arc[i].y - U(0.8f), arc[i].x + U(0.5f), arc[i].y + U(0.8f)), Dark() ? lamp : Lit(Hex(0xf2e6c8), d));
+            Fill(Rect(arc[i].x - U(0.5f), arc[i].y - U(0.8f), arc[i].x + U(0.5f), arc[i].y + U(0.8f)),
+                 Dark() ? lamp : Lit(Hex(0xf2e6c8), d));
         }
         for (const float s : {-1.f, 1.f}) {
             const float lx = x + s * U(26);
@@ -1308,17 +1410,28 @@ private:
         WindowRows(tx - U(3.5f), g - U(38), tx + U(3.5f), g - U(10), U(1.7f), U(2.4f), Hex(0x7a8aa0), d + 0.1f);
         Fill(Polygon({{tx - U(4), g - U(40)}, {tx, g - U(52)}, {tx + U(4), g - U(40)}}), Lit(Hex(0xe6e0d2), d + 0.1f));
         const float top = g - U(16);
-        for (const float px : {x - U(14), x - U(5), x + U(5), x + U(14)}) Fill(Rect(px - U(0.6f), top, px + U(0.6f), g + 2), iron);
-        Fill(Polygon({{x - U(18), top + U(1)}, {x - U(14), top - U(3)}, {x + U(14), top - U(3)}, {x + U(18), top + U(1)}}), glass);
-        Fill(Outline(Polygon({{x - U(18), top + U(1)}, {x - U(14), top - U(3)}, {x + U(14), top - U(3)}, {x + U(18), top + U(1)}}), Thin(0.25f)), iron);
-        for (float px = x - U(13); px < x + U(14); px += U(2)) Fill(Segment({px, top - U(3)}, {px * 1.f + (px - x) * 0.25f, top + U(1)}, Thin(0.12f)), iron);
+        for (const float px : {x - U(14), x - U(5), x + U(5), x + U(14)})
+            Fill(Rect(px - U(0.6f), top, px + U(0.6f), g + 2), iron);
+        Fill(Polygon(
+                 {{x - U(18), top + U(1)}, {x - U(14), top - U(3)}, {x + U(14), top - U(3)}, {x + U(18), top + U(1)}}),
+             glass);
+        Fill(Outline(Polygon({{x - U(18), top + U(1)},
+                              {x - U(14), top - U(3)},
+                              {x + U(14), top - U(3)},
+                              {x + U(18), top + U(1)}}),
+                     Thin(0.25f)),
+             iron);
+        for (float px = x - U(13); px < x + U(14); px += U(2))
+            Fill(Segment({px, top - U(3)}, {px * 1.f + (px - x) * 0.25f, top + U(1)}, Thin(0.12f)), iron);
         Fill(Rect(x - U(14), top + U(1), x + U(14), top + U(2)), iron);
-        for (float px = x - U(13); px < x + U(14); px += U(3)) Fill(Outline(Circle({px + U(1.5f), top + U(3)}, U(1.2f)), Thin(0.12f)), iron);
+        for (float px = x - U(13); px < x + U(14); px += U(3))
+            Fill(Outline(Circle({px + U(1.5f), top + U(3)}, U(1.2f)), Thin(0.12f)), iron);
     }
 
     void Stratosphere(float tx, float g) {
         const Rgba concrete = Lit(Hex(0xb9b4d6), 0.3f);
-        Fill(Polygon({{tx - U(2.2f), g + 1}, {tx - U(1), g - U(52)}, {tx + U(1), g - U(52)}, {tx + U(2.2f), g + 1}}), concrete);
+        Fill(Polygon({{tx - U(2.2f), g + 1}, {tx - U(1), g - U(52)}, {tx + U(1), g - U(52)}, {tx + U(2.2f), g + 1}}),
+             concrete);
         Fill(RoundRect({tx, g - U(54)}, {U(4.5f), U(2.6f)}, U(1.6f)), concrete);
         Fill(Segment({tx, g - U(56)}, {tx, g - U(64)}, std::max(U(0.25f), 0.7f)), concrete);
         Glow(Outline(RoundRect({tx, g - U(54)}, {U(4.5f), U(2.6f)}, U(1.6f)), U(0.2f)), Hex(0xff5ac8));
@@ -1333,7 +1446,9 @@ private:
             case Landmark::Buoy: Scaled(1.3f, [&] { Buoy(right, shore + U(8)); }); break;
             case Landmark::BeachCars: BeachCars(shore); break;
             case Landmark::Surfboards: Surfboards(horizon, shore); break;
-            case Landmark::WhaleTail: Scaled(1.7f, [&] { WhaleTail(Across(0.62f), horizon + (shore - horizon) * 0.55f); }); break;
+            case Landmark::WhaleTail:
+                Scaled(1.7f, [&] { WhaleTail(Across(0.62f), horizon + (shore - horizon) * 0.55f); });
+                break;
             case Landmark::SeaArch: SeaArch(right, horizon + (shore - horizon) * 0.7f); break;
             case Landmark::Seals: Seals(right, shore + U(2)); break;
             case Landmark::TallShip: TallShip(Across(0.58f), horizon + (shore - horizon) * 0.5f); break;
@@ -1347,12 +1462,14 @@ private:
     void FerrisPier(float horizon, float shore) {
         const float deck = horizon + (shore - horizon) * 0.4f, x0 = Across(0.3f);
         const Rgba wood = Lit(Hex(0x9a6a44), 0.3f);
-        for (float x = x0 + U(1); x < m_width; x += U(3.2f)) Fill(Rect(x, deck, x + U(0.6f), deck + U(5)), Darker(wood, 0.15f));
+        for (float x = x0 + U(1); x < m_width; x += U(3.2f))
+            Fill(Rect(x, deck, x + U(0.6f), deck + U(5)), Darker(wood, 0.15f));
         Fill(Rect(x0, deck - U(1.2f), m_width + 2, deck + U(0.4f)), wood);
         const Vec2 hub{Across(0.62f), deck - U(17)};
         const float r = U(15);
         static const Rgba cars[] = {Hex(0xe8453c), Hex(0xf2c23a), Hex(0x3aa0e0), Hex(0x4fb85a), Hex(0xb06bff)};
-        for (const float s : {-1.f, 1.f}) Fill(Segment(hub, {hub.x + s * U(6), deck}, U(0.5f)), Lit(Hex(0xe6e6ee), 0.3f));
+        for (const float s : {-1.f, 1.f})
+            Fill(Segment(hub, {hub.x + s * U(6), deck}, U(0.5f)), Lit(Hex(0xe6e6ee), 0.3f));
         Fill(Outline(Circle(hub, r), U(0.45f)), Lit(Hex(0xf4f4f8), 0.25f));
         for (int i = 0; i < 12; ++i) {
             const float a = static_cast<float>(i) * kPi / 6;
@@ -1375,8 +1492,10 @@ private:
 
     void Lifeguard(float x, float base) {
         const Rgba post = Lit(Hex(0xe6e0d2), 0.f), hut = Lit(Hex(m_recipe.palms ? 0x5ac8d8 : 0xf2c23a), 0.f);
-        for (const float s : {-1.f, 1.f}) Fill(Segment({x + s * U(5), base}, {x + s * U(4), base - U(9)}, U(0.5f)), post);
-        Fill(Polygon({{x + U(7), base - U(1)}, {x + U(14), base + U(2)}, {x + U(14), base + U(3)}, {x + U(6), base}}), post);
+        for (const float s : {-1.f, 1.f})
+            Fill(Segment({x + s * U(5), base}, {x + s * U(4), base - U(9)}, U(0.5f)), post);
+        Fill(Polygon({{x + U(7), base - U(1)}, {x + U(14), base + U(2)}, {x + U(14), base + U(3)}, {x + U(6), base}}),
+             post);
         Fill(Rect(x - U(6), base - U(10), x + U(6), base - U(9)), post);
         Block(x - U(5.5f), base - U(17), x + U(5.5f), base - U(10), hut);
         Fill(Rect(x - U(3.5f), base - U(15.5f), x + U(3.5f), base - U(12.5f)), Lit(Hex(0x2a4a6a), 0.f));
@@ -1396,17 +1515,22 @@ private:
             Fill(Rect(x + w * 0.4f, base - h - U(3), x + w * 0.6f, base - h + 1), c);
             Fill(Rect(x, base - h * 0.7f, x + w, base - h * 0.7f + U(0.6f)), Lighter(c, 0.4f));
             for (float y = base - h + U(2); y < base - U(2); y += U(3))
-                Fill(Rect(x + U(1.2f), y, x + w - U(1.2f), y + U(0.8f)), Dark() ? Hex(0xffd98a) : Darker(c, 0.25f), 0.7f);
-            if (Dark()) Glow(Outline(Rect(x + U(1), base - h + U(0.6f), x + w - U(1), base - h + U(1.6f)), U(0.15f)), pastel[(i + 2) % 5]);
+                Fill(Rect(x + U(1.2f), y, x + w - U(1.2f), y + U(0.8f)), Dark() ? Hex(0xffd98a) : Darker(c, 0.25f),
+                     0.7f);
+            if (Dark())
+                Glow(Outline(Rect(x + U(1), base - h + U(0.6f), x + w - U(1), base - h + U(1.6f)), U(0.15f)),
+                     pastel[(i + 2) % 5]);
             x += w + U(1);
         }
         (void)horizon;
     }
 
     void Buoy(float x, float base) {
-        const Rgba black = Lit(Hex(0x2a2a30), 0.f), red = Lit(Hex(0xd8352e), 0.f), yellow = Lit(Hex(0xf2c23a), 0.f), white = Lit(Hex(0xf6f2e8), 0.f);
-        const Shape buoy = Union(Polygon({{x - U(6), base}, {x - U(4), base - U(20)}, {x + U(4), base - U(20)}, {x + U(6), base}}),
-                                 Ellipse({x, base - U(20)}, {U(4), U(1.5f)}));
+        const Rgba black = Lit(Hex(0x2a2a30), 0.f), red = Lit(Hex(0xd8352e), 0.f), yellow = Lit(Hex(0xf2c23a), 0.f),
+                   white = Lit(Hex(0xf6f2e8), 0.f);
+        const Shape buoy =
+            Union(Polygon({{x - U(6), base}, {x - U(4), base - U(20)}, {x + U(4), base - U(20)}, {x + U(6), base}}),
+                  Ellipse({x, base - U(20)}, {U(4), U(1.5f)}));
         Fill(buoy, red);
         Fill(Intersect(buoy, Rect(x - U(8), base - U(22), x + U(8), base - U(17))), black);
         Fill(Intersect(buoy, Rect(x - U(8), base - U(6), x + U(8), base)), yellow);
@@ -1420,13 +1544,15 @@ private:
     void BeachCars(float shore) {
         static const Rgba paint[] = {Hex(0xe8453c), Hex(0x3a7ad8), Hex(0xf2c23a), Hex(0x2ab8a0)};
         for (int i = 0; i < 4; ++i) {
-            const float x = Across(0.3f + 0.17f * static_cast<float>(i)), y = shore + U(3.5f + 2.5f * static_cast<float>(i % 2));
+            const float x = Across(0.3f + 0.17f * static_cast<float>(i)),
+                        y = shore + U(3.5f + 2.5f * static_cast<float>(i % 2));
             const float s = U(1.f + 0.1f * static_cast<float>(i));
             const Rgba c = Lit(paint[i], 0.f);
             Fill(RoundRect({x, y - s * 2}, {s * 5, s * 1.4f}, s), c);
             Fill(RoundRect({x - s * 0.5f, y - s * 3.6f}, {s * 2.6f, s * 1.3f}, s * 0.9f), c);
             Fill(RoundRect({x - s * 0.5f, y - s * 3.5f}, {s * 2, s * 0.8f}, s * 0.5f), Lit(Hex(0xbfe0f4), 0.f));
-            for (const float w : {-3.f, 3.f}) Fill(Circle({x + s * w, y - s * 0.5f}, s * 1.1f), Lit(Hex(0x2a2a30), 0.f));
+            for (const float w : {-3.f, 3.f})
+                Fill(Circle({x + s * w, y - s * 0.5f}, s * 1.1f), Lit(Hex(0x2a2a30), 0.f));
             Fill(Segment({x + s * 5.5f, y - s * 0.5f}, {x + s * 12, y}, s * 0.25f), Lit(Hex(0xe8c58a), 0.f), 0.7f);
         }
         Flag({Across(0.2f), shore - U(6)}, U(2.5f), Lit(Hex(0x2a2a30), 0.f));
@@ -1436,13 +1562,18 @@ private:
         static const Rgba boards[] = {Hex(0xf2c23a), Hex(0xe8453c), Hex(0x3ac8d8), Hex(0xf7a0c0), Hex(0x8ad85a)};
         for (int i = 0; i < 5; ++i) {
             const float x = Across(0.5f) + U(static_cast<float>(i) * 5), base = shore + U(3);
-            const Shape board = Rotate(Ellipse({x, base - U(8)}, {U(1.6f), U(8)}), {x, base}, (static_cast<float>(i) - 2) * 0.08f);
+            const Shape board =
+                Rotate(Ellipse({x, base - U(8)}, {U(1.6f), U(8)}), {x, base}, (static_cast<float>(i) - 2) * 0.08f);
             Fill(board, Lit(boards[i], 0.f));
-            Fill(Rotate(Rect(x - U(0.15f), base - U(15), x + U(0.15f), base - U(1)), {x, base}, (static_cast<float>(i) - 2) * 0.08f), Hex(0xffffff), 0.7f);
+            Fill(Rotate(Rect(x - U(0.15f), base - U(15), x + U(0.15f), base - U(1)), {x, base},
+                        (static_cast<float>(i) - 2) * 0.08f),
+                 Hex(0xffffff), 0.7f);
         }
         // A surfer out on a curling wave.
         const float wy = horizon + (shore - horizon) * 0.4f, wx = Across(0.3f);
-        Fill(BelowCurve(wx - U(16), wx + U(16), [=, this](float px) { return wy - U(4) * std::exp(-std::pow((px - wx) / U(6), 2.f)); }, wy + U(1.5f)),
+        Fill(BelowCurve(
+                 wx - U(16), wx + U(16),
+                 [=, this](float px) { return wy - U(4) * std::exp(-std::pow((px - wx) / U(6), 2.f)); }, wy + U(1.5f)),
              Lit(Hex(0x4ad0e0), 0.2f));
         Fill(Ellipse({wx - U(2), wy - U(4.5f)}, {U(3), U(0.5f)}), Lit(Hex(0xf2c23a), 0.2f));
         Fill(Segment({wx - U(2), wy - U(5)}, {wx - U(1.6f), wy - U(8)}, U(0.5f)), Lit(Hex(0x4a3a2a), 0.2f));
@@ -1451,9 +1582,10 @@ private:
 
     void WhaleTail(float x, float y) {
         const Rgba skin = Lit(Hex(0x3a4a5e), 0.2f);
-        const Shape tail = Union({Sweep({x, y}, {x - U(1), y - U(5)}, {x, y - U(9)}, [this](float t) { return U(1.6f - 0.8f * t); }),
-                                  Polygon({{x, y - U(8)}, {x - U(9), y - U(13)}, {x - U(7), y - U(10)}, {x - U(1), y - U(8.5f)}}),
-                                  Polygon({{x, y - U(8)}, {x + U(9), y - U(13)}, {x + U(7), y - U(10)}, {x + U(1), y - U(8.5f)}})});
+        const Shape tail =
+            Union({Sweep({x, y}, {x - U(1), y - U(5)}, {x, y - U(9)}, [this](float t) { return U(1.6f - 0.8f * t); }),
+                   Polygon({{x, y - U(8)}, {x - U(9), y - U(13)}, {x - U(7), y - U(10)}, {x - U(1), y - U(8.5f)}}),
+                   Polygon({{x, y - U(8)}, {x + U(9), y - U(13)}, {x + U(7), y - U(10)}, {x + U(1), y - U(8.5f)}})});
         Fill(tail, skin);
         Fill(Intersect(tail, Rect(x - U(10), y - U(14), x, y)), Lighter(skin, 0.15f), 0.5f);
         for (int i = 0; i < 7; ++i)
@@ -1462,20 +1594,33 @@ private:
         // A second whale spouting further out.
         const Vec2 spout{Across(0.25f), y - U(3)};
         Fill(Ellipse(spout + Vec2{0, U(1.5f)}, {U(4), U(0.8f)}), skin);
-        for (int i = 0; i < 5; ++i) Fill(Circle(spout + Vec2{U(static_cast<float>(i - 2)), -U(3) - U(std::fabs(static_cast<float>(i - 2)))}, U(1)), Hex(0xffffff), 0.7f);
+        for (int i = 0; i < 5; ++i)
+            Fill(Circle(spout + Vec2{U(static_cast<float>(i - 2)), -U(3) - U(std::fabs(static_cast<float>(i - 2)))},
+                        U(1)),
+                 Hex(0xffffff), 0.7f);
     }
 
     void SeaArch(float x, float y) {
         const Rgba rock = Lit(Hex(0x9a7a5e), 0.2f);
-        const Shape arch = Subtract(Grow(Grow(Polygon({{x - U(14), y + U(1)}, {x - U(12), y - U(16)}, {x - U(4), y - U(21)},
-                                                       {x + U(8), y - U(18)}, {x + U(13), y - U(6)}, {x + U(14), y + U(1)}}),
-                                              -U(1)), U(1)),
+        const Shape arch = Subtract(Grow(Grow(Polygon({{x - U(14), y + U(1)},
+                                                       {x - U(12), y - U(16)},
+                                                       {x - U(4), y - U(21)},
+                                                       {x + U(8), y - U(18)},
+                                                       {x + U(13), y - U(6)},
+                                                       {x + U(14), y + U(1)}}),
+                                              -U(1)),
+                                         U(1)),
                                     RoundRect({x, y - U(3)}, {U(5), U(7)}, U(4.5f)));
         Fill(arch, Vertical(y - U(21), y, Lighter(rock, 0.1f), Darker(rock, 0.2f)));
         Fill(Intersect(arch, Rect(x - U(15), y - U(22), x + U(15), y - U(18))), Lit(Hex(0x6aa85a), 0.2f), 0.8f);
         Fill(Ellipse({x, y + U(1)}, {U(16), U(1.2f)}), Hex(0xffffff), 0.6f);
         // The cove's cliff on the left.
-        Fill(Grow(Grow(Polygon({{-2, m_ground - U(14)}, {Across(0.14f), m_ground - U(12)}, {Across(0.22f), m_height}, {-2, m_height}}), -U(1)), U(1)),
+        Fill(Grow(Grow(Polygon({{-2, m_ground - U(14)},
+                                {Across(0.14f), m_ground - U(12)},
+                                {Across(0.22f), m_height},
+                                {-2, m_height}}),
+                       -U(1)),
+                  U(1)),
              Vertical(m_ground - U(14), m_height, rock, Darker(rock, 0.25f)));
     }
 
@@ -1484,15 +1629,24 @@ private:
         const Shape rocks = Union(Ellipse({x, base}, {U(16), U(5)}), Ellipse({x + U(10), base - U(2)}, {U(8), U(5)}));
         Fill(rocks, Vertical(base - U(7), base + U(5), Lighter(rock, 0.1f), Darker(rock, 0.2f)));
         for (int i = 0; i < 4; ++i) {
-            const Vec2 at{x - U(10) + U(static_cast<float>(i) * 6.5f), base - U(3.5f) - U(static_cast<float>(i % 2) * 2)};
-            Fill(Sweep(at + Vec2{-U(3), U(0.5f)}, at + Vec2{0, -U(1)}, at + Vec2{U(2.6f), -U(2.2f)}, [this](float t) { return U(1.3f - 0.6f * t); }), seal);
+            const Vec2 at{x - U(10) + U(static_cast<float>(i) * 6.5f),
+                          base - U(3.5f) - U(static_cast<float>(i % 2) * 2)};
+            Fill(Sweep(at + Vec2{-U(3), U(0.5f)}, at + Vec2{0, -U(1)}, at + Vec2{U(2.6f), -U(2.2f)},
+                       [this](float t) { return U(1.3f - 0.6f * t); }),
+                 seal);
             Fill(Circle(at + Vec2{U(2.8f), -U(2.4f)}, U(0.9f)), seal);
         }
         // Sandstone cliffs with their caves behind the cove.
-        const Shape cliff = Grow(Grow(Polygon({{-2, m_ground - U(16)}, {Across(0.3f), m_ground - U(14)}, {Across(0.42f), m_ground + U(2)},
-                                               {Across(0.38f), m_height}, {-2, m_height}}), -U(1)), U(1));
+        const Shape cliff = Grow(Grow(Polygon({{-2, m_ground - U(16)},
+                                               {Across(0.3f), m_ground - U(14)},
+                                               {Across(0.42f), m_ground + U(2)},
+                                               {Across(0.38f), m_height},
+                                               {-2, m_height}}),
+                                      -U(1)),
+                                 U(1));
         Fill(cliff, Vertical(m_ground - U(16), m_height, Lit(Hex(0xd8b48a), 0.2f), Lit(Hex(0xa8845e), 0.1f)));
-        for (const float cx : {0.12f, 0.26f}) Fill(RoundRect({Across(cx), m_ground + U(1)}, {U(2), U(3)}, U(1.8f)), Lit(Hex(0x4a3a30), 0.2f));
+        for (const float cx : {0.12f, 0.26f})
+            Fill(RoundRect({Across(cx), m_ground + U(1)}, {U(2), U(3)}, U(1.8f)), Lit(Hex(0x4a3a30), 0.2f));
     }
 
     void TallShip(float x, float y) {
@@ -1502,8 +1656,12 @@ private:
         for (const float mx : {-8.f, 4.f}) {
             const float m = x + U(mx);
             Fill(Rect(m - U(0.3f), y - U(30), m + U(0.3f), y - U(4)), hull);
-            for (const auto& [top, bottom, half] : {std::tuple{28.f, 22.f, 4.f}, std::tuple{21.f, 14.f, 5.f}, std::tuple{13.f, 6.f, 6.f}})
-                Fill(Polygon({{m - half, y - U(top)}, {m + half, y - U(top)}, {m + half * 1.1f, y - U(bottom)}, {m - half * 1.1f, y - U(bottom)}}),
+            for (const auto& [top, bottom, half] :
+                 {std::tuple{28.f, 22.f, 4.f}, std::tuple{21.f, 14.f, 5.f}, std::tuple{13.f, 6.f, 6.f}})
+                Fill(Polygon({{m - half, y - U(top)},
+                              {m + half, y - U(top)},
+                              {m + half * 1.1f, y - U(bottom)},
+                              {m - half * 1.1f, y - U(bottom)}}),
                      Vertical(y - U(top), y - U(bottom), sail, Darker(sail, 0.1f)));
         }
         Fill(Polygon({{x + U(5), y - U(27)}, {x + U(22), y - U(6)}, {x + U(6), y - U(6)}}), sail, 0.9f);
@@ -1512,36 +1670,48 @@ private:
 
     void Driftwood(float shore) {
         const Rgba wood = Lit(Hex(0xd8cfc4), 0.f), shade = Lit(Hex(0xa89c90), 0.f);
-        for (const auto& [fx, size, lean] : {std::tuple{0.62f, 30.f, 0.3f}, std::tuple{0.85f, 22.f, -0.2f}, std::tuple{0.3f, 16.f, 0.5f}}) {
+        for (const auto& [fx, size, lean] :
+             {std::tuple{0.62f, 30.f, 0.3f}, std::tuple{0.85f, 22.f, -0.2f}, std::tuple{0.3f, 16.f, 0.5f}}) {
             const Vec2 base{Across(fx), shore + U(4)};
             const Vec2 top = base + Vec2{U(size) * lean * 0.4f, -U(size)};
-            Fill(Sweep(base, Lerp(base, top, 0.5f) + Vec2{U(2), 0}, top, [&](float t) { return U(2.2f - 1.6f * t); }), wood);
+            Fill(Sweep(base, Lerp(base, top, 0.5f) + Vec2{U(2), 0}, top, [&](float t) { return U(2.2f - 1.6f * t); }),
+                 wood);
             for (int b = 0; b < 5; ++b) {
                 const float t = 0.35f + 0.13f * static_cast<float>(b);
                 const Vec2 from = Lerp(base, top, t);
                 const float side = b % 2 ? 1.f : -1.f;
                 const Vec2 to = from + Vec2{side * U(size * 0.35f), -U(size * 0.2f)};
-                Fill(Sweep(from, Lerp(from, to, 0.5f) + Vec2{0, U(1)}, to, [this](float t2) { return U(1.f - 0.7f * t2); }), b % 2 ? wood : shade);
+                Fill(Sweep(from, Lerp(from, to, 0.5f) + Vec2{0, U(1)}, to,
+                           [this](float t2) { return U(1.f - 0.7f * t2); }),
+                     b % 2 ? wood : shade);
             }
             Fill(Ellipse(base, {U(size * 0.2f), U(1)}), shade, 0.6f);
         }
-        Fill(Sweep({Across(0.05f), shore + U(8)}, {Across(0.2f), shore + U(6)}, {Across(0.4f), shore + U(9)}, [this](float) { return U(1); }), shade);
+        Fill(Sweep({Across(0.05f), shore + U(8)}, {Across(0.2f), shore + U(6)}, {Across(0.4f), shore + U(9)},
+                   [this](float) { return U(1); }),
+             shade);
     }
 
     void Cottages(float x, float base) {
         const Rgba shingle = Lit(Hex(0x9a9a98), 0.1f), trim = Lit(Hex(0xffffff), 0.1f), roof = Lit(Hex(0x5a5e66), 0.1f);
         // Dune grass on the bank, then grey shingle cottages with white trim.
         for (float gx = Across(0.2f); gx < m_width; gx += U(1.2f))
-            Fill(Segment({gx, base + U(2)}, {gx + U(m_random.Range(-1, 1)), base - U(m_random.Range(2, 4))}, Thin(0.15f)), Lit(Hex(0x9aa85a), 0.1f));
+            Fill(Segment({gx, base + U(2)}, {gx + U(m_random.Range(-1, 1)), base - U(m_random.Range(2, 4))},
+                         Thin(0.15f)),
+                 Lit(Hex(0x9aa85a), 0.1f));
         for (int i = 0; i < 3; ++i) {
             const float cx = x - U(20) + U(static_cast<float>(i) * 16), w = U(7 - static_cast<float>(i % 2)), h = U(8);
             Block(cx - w, base - h, cx + w, base, shingle);
-            for (float y = base - h + U(1); y < base; y += U(1.3f)) Fill(Rect(cx - w, y, cx + w, y + Thin(0.1f)), Darker(shingle, 0.2f), 0.6f);
+            for (float y = base - h + U(1); y < base; y += U(1.3f))
+                Fill(Rect(cx - w, y, cx + w, y + Thin(0.1f)), Darker(shingle, 0.2f), 0.6f);
             Fill(Polygon({{cx - w - U(1), base - h}, {cx, base - h - w * 0.8f}, {cx + w + U(1), base - h}}), roof);
             Fill(Rect(cx - U(1.2f), base - U(4), cx + U(1.2f), base), trim);
-            for (const float s : {-1.f, 1.f}) Fill(Rect(cx + s * w * 0.55f - U(1), base - U(6), cx + s * w * 0.55f + U(1), base - U(3.5f)), Dark() ? Hex(0xffd98a) : trim);
+            for (const float s : {-1.f, 1.f})
+                Fill(Rect(cx + s * w * 0.55f - U(1), base - U(6), cx + s * w * 0.55f + U(1), base - U(3.5f)),
+                     Dark() ? Hex(0xffd98a) : trim);
         }
-        for (float fx = Across(0.2f); fx < m_width; fx += U(2)) Fill(Rect(fx, base + U(1), fx + U(0.5f), base + U(4)), trim, 0.9f);
+        for (float fx = Across(0.2f); fx < m_width; fx += U(2))
+            Fill(Rect(fx, base + U(1), fx + U(0.5f), base + U(4)), trim, 0.9f);
         Fill(Rect(Across(0.2f), base + U(2), m_width + 2, base + U(2.5f)), trim, 0.9f);
     }
     // ---- places of their own ----
@@ -1558,14 +1728,17 @@ private:
             Frontages(landmark, g, 0.1f);
         }
         // The pavement and the kerb, a lamp post or two.
-        Fill(Rect(-2, g, m_width + 2, m_height + 2), Vertical(g, m_height, Lit(Hex(0xc8c0b4), 0.f), Lit(Hex(0xa89f94), 0.f)));
+        Fill(Rect(-2, g, m_width + 2, m_height + 2),
+             Vertical(g, m_height, Lit(Hex(0xc8c0b4), 0.f), Lit(Hex(0xa89f94), 0.f)));
         Fill(Rect(-2, g + U(8), m_width + 2, m_height + 2), Lit(Hex(0x6e6e78), 0.f));
-        for (float x = U(2); x < m_width; x += U(7)) Fill(Rect(x, g + U(13), x + U(3.5f), g + U(13.6f)), Lit(Hex(0xf2e2a0), 0.f), 0.8f);
+        for (float x = U(2); x < m_width; x += U(7))
+            Fill(Rect(x, g + U(13), x + U(3.5f), g + U(13.6f)), Lit(Hex(0xf2e2a0), 0.f), 0.8f);
         for (const float fx : {0.08f, 0.92f}) {
             const float lx = Across(fx);
             Fill(Rect(lx - U(0.5f), g - U(18), lx + U(0.5f), g + U(8)), Lit(Hex(0x2e3440), 0.f));
             if (Dark()) Fill(Circle({lx, g - U(19)}, U(4)), Hex(0xffd27a), 0.35f, U(3));
-            Fill(RoundRect({lx, g - U(19)}, {U(1.3f), U(1.6f)}, U(0.6f)), Dark() ? Hex(0xffe6a8) : Lit(Hex(0xf2ead0), 0.f));
+            Fill(RoundRect({lx, g - U(19)}, {U(1.3f), U(1.6f)}, U(0.6f)),
+                 Dark() ? Hex(0xffe6a8) : Lit(Hex(0xf2ead0), 0.f));
         }
         if (landmark == Landmark::Pastel) Dominoes(Across(0.5f), g + U(6));
         if (landmark == Landmark::Colonial && Dark()) Witch();
@@ -1575,12 +1748,14 @@ private:
     // adobe or murals.
     void Frontages(Landmark style, float g, float d) {
         static const Rgba brick[] = {Hex(0xa8533e), Hex(0xc0704e), Hex(0x8e4a3c), Hex(0xb8624a)};
-        static const Rgba pastel[] = {Hex(0xf6b8c8), Hex(0xfbe08a), Hex(0x9fe0d0), Hex(0xc8b0f0), Hex(0xf7c08a), Hex(0xa8d8f6)};
+        static const Rgba pastel[] = {Hex(0xf6b8c8), Hex(0xfbe08a), Hex(0x9fe0d0),
+                                      Hex(0xc8b0f0), Hex(0xf7c08a), Hex(0xa8d8f6)};
         static const Rgba clapboard[] = {Hex(0x4a4e5e), Hex(0x6a5a4a), Hex(0x5a4a5e), Hex(0x3e4a44)};
         static const Rgba adobe[] = {Hex(0xe8c8a0), Hex(0xf0d8b4), Hex(0xd8b088), Hex(0xf2e0c4)};
         float x = -U(m_random.Range(0, 4));
         for (int i = 0; x < m_width; ++i) {
-            const float w = U(m_random.Range(11, 15)), h = U(m_random.Range(style == Landmark::Adobe ? 11.f : 18.f, style == Landmark::Adobe ? 15.f : 26.f));
+            const float w = U(m_random.Range(11, 15)), h = U(m_random.Range(style == Landmark::Adobe ? 11.f : 18.f,
+                                                                            style == Landmark::Adobe ? 15.f : 26.f));
             Rgba c;
             switch (style) {
                 case Landmark::Balconies:
@@ -1594,24 +1769,30 @@ private:
             const float top = g - h;
             if (style == Landmark::Colonial) {
                 Block(x, top, x + w, g + 1, c);
-                Fill(Polygon({{x - U(0.5f), top}, {x + w / 2, top - w * 0.6f}, {x + w + U(0.5f), top}}), Darker(c, 0.3f));
-                for (float y = top + U(1); y < g; y += U(1.3f)) Fill(Rect(x, y, x + w, y + Thin(0.1f)), Darker(c, 0.25f), 0.6f);
-                Fill(Rect(x + w / 2 - U(0.8f), top - w * 0.6f - U(2), x + w / 2 + U(0.8f), top - w * 0.3f), Darker(c, 0.4f));
+                Fill(Polygon({{x - U(0.5f), top}, {x + w / 2, top - w * 0.6f}, {x + w + U(0.5f), top}}),
+                     Darker(c, 0.3f));
+                for (float y = top + U(1); y < g; y += U(1.3f))
+                    Fill(Rect(x, y, x + w, y + Thin(0.1f)), Darker(c, 0.25f), 0.6f);
+                Fill(Rect(x + w / 2 - U(0.8f), top - w * 0.6f - U(2), x + w / 2 + U(0.8f), top - w * 0.3f),
+                     Darker(c, 0.4f));
             } else {
                 Block(x, top, x + w, g + 1, c);
-                Fill(Rect(x - U(0.3f), top - U(1.2f), x + w + U(0.3f), top), style == Landmark::Adobe ? Lit(Hex(0xb8553a), d) : Darker(c, 0.2f));
+                Fill(Rect(x - U(0.3f), top - U(1.2f), x + w + U(0.3f), top),
+                     style == Landmark::Adobe ? Lit(Hex(0xb8553a), d) : Darker(c, 0.2f));
             }
             if (style == Landmark::Murals) {
                 for (int k = 0; k < 6; ++k) {
                     const Vec2 at{x + U(m_random.Range(1, w / m_unit - 1)), top + U(m_random.Range(2, h / m_unit - 2))};
                     const Rgba paint = Lit(Hsv(m_random.Unit(), 0.75f, 0.95f), d);
-                    const Shape blob = k % 3 == 0 ? Circle(at, U(m_random.Range(2, 4)))
+                    const Shape blob = k % 3 == 0   ? Circle(at, U(m_random.Range(2, 4)))
                                        : k % 3 == 1 ? Polygon(StarPoints(at, U(4), U(1.8f), 5, m_random.Range(0, 1)))
-                                                    : Rotate(Rect(at.x - U(4), at.y - U(1), at.x + U(4), at.y + U(1)), at, m_random.Range(-0.6f, 0.6f));
+                                                    : Rotate(Rect(at.x - U(4), at.y - U(1), at.x + U(4), at.y + U(1)),
+                                                             at, m_random.Range(-0.6f, 0.6f));
                     Fill(Intersect(blob, Rect(x, top, x + w, g)), paint);
                 }
             } else {
-                WindowRows(x + U(1), top + U(2), x + w - U(1), g - U(4), U(3.4f), U(5.2f), style == Landmark::Adobe ? Hex(0x6a4a32) : Hex(0x5a6478), d);
+                WindowRows(x + U(1), top + U(2), x + w - U(1), g - U(4), U(3.4f), U(5.2f),
+                           style == Landmark::Adobe ? Hex(0x6a4a32) : Hex(0x5a6478), d);
                 Fill(Rect(x + w / 2 - U(1.3f), g - U(4.5f), x + w / 2 + U(1.3f), g + 1), Darker(c, 0.45f));
             }
             if (style == Landmark::Balconies) {
@@ -1620,16 +1801,20 @@ private:
                     Fill(Rect(x - U(0.5f), by, x + w + U(0.5f), by + U(0.6f)), iron);
                     Fill(Rect(x - U(0.5f), by - U(2.6f), x + w + U(0.5f), by - U(2.2f)), iron);
                     for (float bx = x; bx < x + w; bx += U(1)) Fill(Rect(bx, by - U(2.4f), bx + Thin(0.1f), by), iron);
-                    for (float fx = x + U(1); fx < x + w; fx += U(3)) Fill(Circle({fx, by - U(3)}, U(0.9f)), Lit(Hex(0x4fa85a), d));
+                    for (float fx = x + U(1); fx < x + w; fx += U(3))
+                        Fill(Circle({fx, by - U(3)}, U(0.9f)), Lit(Hex(0x4fa85a), d));
                 }
             }
             if (style == Landmark::Adobe && i % 2 == 0) {
                 // Papel picado strung across to the next roof.
                 std::vector<Vec2> line;
-                for (int k = 0; k <= 8; ++k) line.push_back({x + w * 0.5f + w * static_cast<float>(k) / 8.f, top - U(3) + U(2) * std::sin(static_cast<float>(k) / 8.f * kPi)});
+                for (int k = 0; k <= 8; ++k)
+                    line.push_back({x + w * 0.5f + w * static_cast<float>(k) / 8.f,
+                                    top - U(3) + U(2) * std::sin(static_cast<float>(k) / 8.f * kPi)});
                 Fill(Polyline(line, Thin(0.08f)), Lit(Hex(0x3a3040), d));
                 for (std::size_t k = 0; k + 1 < line.size(); ++k)
-                    Fill(Polygon({line[k], line[k + 1], Lerp(line[k], line[k + 1], 0.5f) + Vec2{0, U(2.2f)}}), Lit(pastel[k % 6], d));
+                    Fill(Polygon({line[k], line[k + 1], Lerp(line[k], line[k + 1], 0.5f) + Vec2{0, U(2.2f)}}),
+                         Lit(pastel[k % 6], d));
             }
             x += w;
         }
@@ -1641,7 +1826,10 @@ private:
         Fill(Rect(x - U(0.3f), y - U(14), x + U(0.3f), y - U(4)), Lit(Hex(0x6a6a6a), 0.f));
         Fill(Ellipse({x, y - U(4)}, {U(6), U(1.5f)}), table);
         Fill(Rect(x - U(0.6f), y - U(4), x + U(0.6f), y), Lit(Hex(0x6a6a6a), 0.f));
-        for (int i = -2; i <= 2; ++i) Fill(Rect(x + U(static_cast<float>(i) * 1.6f) - U(0.5f), y - U(4.8f), x + U(static_cast<float>(i) * 1.6f) + U(0.5f), y - U(4.2f)), Lit(Hex(0x2a2a30), 0.f));
+        for (int i = -2; i <= 2; ++i)
+            Fill(Rect(x + U(static_cast<float>(i) * 1.6f) - U(0.5f), y - U(4.8f),
+                      x + U(static_cast<float>(i) * 1.6f) + U(0.5f), y - U(4.2f)),
+                 Lit(Hex(0x2a2a30), 0.f));
     }
 
     void Witch() {
@@ -1666,45 +1854,55 @@ private:
         } else if (landmark == Landmark::Memorial) {
             Fill(Range(horizon, 4, 12, 14, 22).shape, Lit(Hex(0x5f9a5e), 0.6f));
         } else {
-            skyline = FarSkyline(landmark == Landmark::Statue ? 8.f : 3.f, landmark == Landmark::Statue ? 22.f : 10.f, 0.6f,
-                                 landmark == Landmark::Statue ? 0.55f : 0.f, 1.f);
+            skyline = FarSkyline(landmark == Landmark::Statue ? 8.f : 3.f, landmark == Landmark::Statue ? 22.f : 10.f,
+                                 0.6f, landmark == Landmark::Statue ? 0.55f : 0.f, 1.f);
         }
         PaintWater(horizon, &skyline, Hex(0x3d8fc6));
         const float near = horizon + (m_height - horizon) * 0.45f;
         switch (landmark) {
             case Landmark::WharfSign: Wharf(near); break;
             case Landmark::Ferry: Ferry(Across(0.42f), near); break;
-            case Landmark::Statue: PaintMotif(landmark, Across(0.32f), horizon + (m_height - horizon) * 0.3f, 0.1f); break;
+            case Landmark::Statue:
+                PaintMotif(landmark, Across(0.32f), horizon + (m_height - horizon) * 0.3f, 0.1f);
+                break;
             default: PaintMotif(landmark, Across(0.48f), near, 0.1f); break;
         }
         // Gulls over the water.
         if (!Dark())
             for (int i = 0; i < 3; ++i) {
                 const Vec2 at{Across(m_random.Range(0.1f, 0.9f)), horizon - U(m_random.Range(6, 20))};
-                Fill(Polyline({at + Vec2{-U(1.6f), -U(0.5f)}, at, at + Vec2{U(1.6f), -U(0.5f)}}, Thin(0.2f)), Lit(Hex(0xffffff), 0.2f));
+                Fill(Polyline({at + Vec2{-U(1.6f), -U(0.5f)}, at, at + Vec2{U(1.6f), -U(0.5f)}}, Thin(0.2f)),
+                     Lit(Hex(0xffffff), 0.2f));
             }
     }
 
     void Needle(float x, float g, float d, float scale) {
         const Rgba body = Lit(Hex(0xe8ecf4), d);
-        Fill(Polygon({{x - U(2.5f * scale), g + 1}, {x - U(0.5f * scale), g - U(28 * scale)}, {x + U(0.5f * scale), g - U(28 * scale)}, {x + U(2.5f * scale), g + 1}}), body);
+        Fill(Polygon({{x - U(2.5f * scale), g + 1},
+                      {x - U(0.5f * scale), g - U(28 * scale)},
+                      {x + U(0.5f * scale), g - U(28 * scale)},
+                      {x + U(2.5f * scale), g + 1}}),
+             body);
         Fill(Ellipse({x, g - U(28 * scale)}, {U(4 * scale), U(1.4f * scale)}), body);
         Fill(Segment({x, g - U(29 * scale)}, {x, g - U(34 * scale)}, Thin(0.15f)), body);
     }
 
     void Wharf(float y) {
         const Rgba wood = Lit(Hex(0x8a5e3e), 0.f), blue = Lit(Hex(0x2a5a9a), 0.f), white = Lit(Hex(0xf6f2e8), 0.f);
-        for (float x = -U(1); x < m_width; x += U(3.5f)) Fill(Rect(x, y, x + U(0.8f), m_height + 2), Darker(wood, 0.25f));
+        for (float x = -U(1); x < m_width; x += U(3.5f))
+            Fill(Rect(x, y, x + U(0.8f), m_height + 2), Darker(wood, 0.25f));
         Fill(Rect(-2, y - U(2), m_width + 2, y + U(1)), wood);
         // Fishing boats at their moorings, then the ship's wheel sign on its posts.
         for (int i = 0; i < 3; ++i) {
             const float bx = Across(0.12f + 0.2f * static_cast<float>(i)), by = y - U(7);
-            Fill(Polygon({{bx - U(6), by - U(3)}, {bx + U(6), by - U(3)}, {bx + U(4.5f), by}, {bx - U(4.5f), by}}), Lit(i % 2 ? Hex(0xe8453c) : Hex(0xf6f2e8), 0.3f));
+            Fill(Polygon({{bx - U(6), by - U(3)}, {bx + U(6), by - U(3)}, {bx + U(4.5f), by}, {bx - U(4.5f), by}}),
+                 Lit(i % 2 ? Hex(0xe8453c) : Hex(0xf6f2e8), 0.3f));
             Block(bx - U(2), by - U(6), bx + U(1.5f), by - U(3), Lit(Hex(0xf6f2e8), 0.3f));
             Fill(Rect(bx + U(0.5f), by - U(14), bx + U(0.9f), by - U(6)), Lit(Hex(0x5a4a3a), 0.3f));
         }
         const Vec2 hub{Across(0.74f), y - U(20)};
-        for (const float s : {-1.f, 1.f}) Fill(Rect(hub.x + s * U(7) - U(0.7f), hub.y, hub.x + s * U(7) + U(0.7f), y), wood);
+        for (const float s : {-1.f, 1.f})
+            Fill(Rect(hub.x + s * U(7) - U(0.7f), hub.y, hub.x + s * U(7) + U(0.7f), y), wood);
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
             Fill(Segment(hub, hub + Vec2{std::sin(a), std::cos(a)} * U(12), U(0.7f)), wood);
@@ -1713,7 +1911,9 @@ private:
         Fill(Circle(hub, U(7)), blue);
         Fill(Circle(hub, U(4)), white);
         Fill(Ellipse(hub, {U(2.4f), U(1.6f)}), Lit(Hex(0xe8453c), 0.f));
-        for (const float s : {-1.f, 1.f}) Fill(Segment(hub + Vec2{s * U(2), 0}, hub + Vec2{s * U(3.4f), -U(1.4f)}, Thin(0.3f)), Lit(Hex(0xe8453c), 0.f));
+        for (const float s : {-1.f, 1.f})
+            Fill(Segment(hub + Vec2{s * U(2), 0}, hub + Vec2{s * U(3.4f), -U(1.4f)}, Thin(0.3f)),
+                 Lit(Hex(0xe8453c), 0.f));
     }
 
     void Ferry(float x, float y) {
@@ -1734,19 +1934,28 @@ private:
         for (int layer = 0; layer < 5; ++layer) {
             const float depth = static_cast<float>(layer) / 4.f;
             const float base = m_ground - U(18) + U(30) * depth * depth + U(static_cast<float>(layer) * 4);
-            const Shape rock = Plateaus(base, 6 + static_cast<float>(layer) * 2, 14 + static_cast<float>(layer) * 3, 6, 14);
+            const Shape rock =
+                Plateaus(base, 6 + static_cast<float>(layer) * 2, 14 + static_cast<float>(layer) * 3, 6, 14);
             const float gap = U(4 + 10 * depth);
-            const Shape gorge = Polygon({{centre - gap * 2.5f, m_height + 2}, {centre - gap * 0.4f, base - U(30)}, {centre + gap * 0.6f, base - U(30)}, {centre + gap * 2.2f, m_height + 2}});
-            const Shape sides = layer == 4 ? rock : Subtract(rock, Move(gorge, {U(static_cast<float>(layer % 2) * 3 - 1.5f), 0}));
+            const Shape gorge = Polygon({{centre - gap * 2.5f, m_height + 2},
+                                         {centre - gap * 0.4f, base - U(30)},
+                                         {centre + gap * 0.6f, base - U(30)},
+                                         {centre + gap * 2.2f, m_height + 2}});
+            const Shape sides =
+                layer == 4 ? rock : Subtract(rock, Move(gorge, {U(static_cast<float>(layer % 2) * 3 - 1.5f), 0}));
             RockLayer(sides, base - U(20), m_height, colours[layer], 0.7f - depth * 0.7f);
             if (layer == 2) {
-                const Shape river = Polygon({{centre - U(6), m_height + 2}, {centre - U(1), base}, {centre + U(1), base}, {centre + U(5), m_height + 2}});
+                const Shape river = Polygon({{centre - U(6), m_height + 2},
+                                             {centre - U(1), base},
+                                             {centre + U(1), base},
+                                             {centre + U(5), m_height + 2}});
                 Fill(Intersect(river, Rect(-2, base - U(2), m_width + 2, m_height + 2)), Lit(Hex(0x4a9a9a), 0.4f));
             }
         }
         for (const float fx : {0.06f, 0.94f}) PineTree({Across(fx), m_height + U(1)}, U(14), 0.f);
         Fill(Rect(Across(0.2f), m_height - U(6), Across(0.8f), m_height - U(5.4f)), Lit(Hex(0x5a4a3a), 0.f));
-        for (float px = Across(0.2f); px <= Across(0.8f); px += U(6)) Fill(Rect(px, m_height - U(6), px + U(0.5f), m_height + 2), Lit(Hex(0x5a4a3a), 0.f));
+        for (float px = Across(0.2f); px <= Across(0.8f); px += U(6))
+            Fill(Rect(px, m_height - U(6), px + U(0.5f), m_height + 2), Lit(Hex(0x5a4a3a), 0.f));
     }
 
     void PaintFalls() {
@@ -1755,11 +1964,19 @@ private:
             // A narrow fall down a rock face in the woods.
             Fill(Range(m_ground - U(22), 10, 26, 12, 18).shape, Lit(Hex(0x5f8f6e), 0.6f));
             const float x = Across(0.5f), top = m_ground - U(50);
-            const Shape cliff = Grow(Grow(Polygon({{x - U(26), m_height}, {x - U(14), top + U(4)}, {x - U(4), top}, {x + U(6), top + U(2)},
-                                                   {x + U(16), top + U(6)}, {x + U(28), m_height}}), -U(1)), U(1));
+            const Shape cliff = Grow(Grow(Polygon({{x - U(26), m_height},
+                                                   {x - U(14), top + U(4)},
+                                                   {x - U(4), top},
+                                                   {x + U(6), top + U(2)},
+                                                   {x + U(16), top + U(6)},
+                                                   {x + U(28), m_height}}),
+                                          -U(1)),
+                                     U(1));
             Fill(cliff, Vertical(top, m_ground, Lit(Hex(0x7a7a80), 0.3f), Lit(Hex(0x5a5a62), 0.2f)));
-            for (float y = top + U(8); y < m_ground; y += U(6)) Fill(Intersect(cliff, Rect(-2, y, m_width + 2, y + U(0.6f))), Lit(Hex(0x4a4a52), 0.2f), 0.6f);
-            const Shape water = Sweep({x, top + U(1)}, {x + U(2), (top + m_ground) / 2}, {x - U(1), m_ground + U(4)}, [this](float t) { return U(1.6f + 1.8f * t); });
+            for (float y = top + U(8); y < m_ground; y += U(6))
+                Fill(Intersect(cliff, Rect(-2, y, m_width + 2, y + U(0.6f))), Lit(Hex(0x4a4a52), 0.2f), 0.6f);
+            const Shape water = Sweep({x, top + U(1)}, {x + U(2), (top + m_ground) / 2}, {x - U(1), m_ground + U(4)},
+                                      [this](float t) { return U(1.6f + 1.8f * t); });
             Fill(water, Vertical(top, m_ground, Lit(Hex(0xe8f6fc), 0.1f), Lit(Hex(0xbfe6f6), 0.1f)));
             for (int i = 0; i < 8; ++i) {
                 const float y = top + (m_ground - top) * m_random.Unit();
@@ -1781,29 +1998,39 @@ private:
         Fill(Rect(-2, lip - U(4), m_width + 2, lip + U(2)), Lit(Hex(0x5f9a5e), 0.45f));
         const Shape river = Rect(-2, lip - U(3), m_width + 2, lip + U(0.5f));
         Fill(river, Lit(Hex(0x5aa8c8), 0.4f));
-        const Shape curtain = BelowCurve(Across(0.1f), Across(0.9f), [=, this](float px) {
-            const float t = (px - Across(0.5f)) / Across(0.4f);
-            return lip + U(6) * (1 - t * t);
-        }, base);
+        const Shape curtain = BelowCurve(
+            Across(0.1f), Across(0.9f),
+            [=, this](float px) {
+                const float t = (px - Across(0.5f)) / Across(0.4f);
+                return lip + U(6) * (1 - t * t);
+            },
+            base);
         const Shape wall = Union(Rect(Across(0.1f), lip, Across(0.9f), base), curtain);
         Fill(wall, Vertical(lip, base, Lit(Hex(0xdff2f8), 0.2f), Lit(Hex(0xf8feff), 0.1f)));
         for (float px = Across(0.1f); px < Across(0.9f); px += U(1.4f))
-            Fill(Intersect(wall, Rect(px, lip, px + Thin(0.2f), base)), Lit(Hex(0x9fcfe0), 0.2f), m_random.Range(0.3f, 0.7f));
+            Fill(Intersect(wall, Rect(px, lip, px + Thin(0.2f), base)), Lit(Hex(0x9fcfe0), 0.2f),
+                 m_random.Range(0.3f, 0.7f));
         for (const float fx : {0.f, 0.9f})
             Fill(Rect(Across(fx) - U(1), lip - U(2), Across(fx + 0.1f) + U(1), base), Lit(Hex(0x6a6a60), 0.3f));
         PaintWater(base, nullptr, Hex(0x3f8fa8));
         for (int i = 0; i < 10; ++i)
-            Fill(Ellipse({Across(m_random.Range(0.15f, 0.85f)), base - U(m_random.Range(0, 5))}, {U(m_random.Range(6, 12)), U(m_random.Range(3, 5))}),
+            Fill(Ellipse({Across(m_random.Range(0.15f, 0.85f)), base - U(m_random.Range(0, 5))},
+                         {U(m_random.Range(6, 12)), U(m_random.Range(3, 5))}),
                  Hex(0xffffff), Dark() ? 0.25f : 0.55f, U(3));
         if (!Dark()) {
             const Vec2 centre{Across(0.45f), base + U(6)};
-            static const Rgba bands[] = {Hex(0xff5a5a), Hex(0xffb03a), Hex(0xfff05a), Hex(0x5ad86a), Hex(0x4aa8ff), Hex(0x9a6bff)};
+            static const Rgba bands[] = {Hex(0xff5a5a), Hex(0xffb03a), Hex(0xfff05a),
+                                         Hex(0x5ad86a), Hex(0x4aa8ff), Hex(0x9a6bff)};
             for (int i = 0; i < 6; ++i)
-                Fill(Intersect(Outline(Circle(centre, U(30 - static_cast<float>(i) * 1.2f)), U(0.6f)), Rect(-2, -2, m_width + 2, base)), bands[i], 0.35f, 1.5f);
+                Fill(Intersect(Outline(Circle(centre, U(30 - static_cast<float>(i) * 1.2f)), U(0.6f)),
+                               Rect(-2, -2, m_width + 2, base)),
+                     bands[i], 0.35f, 1.5f);
         }
         // The little tour boat in the spray.
         const Vec2 boat{Across(0.3f), base + (m_height - base) * 0.5f};
-        Fill(Polygon({boat + Vec2{-U(6), -U(2)}, boat + Vec2{U(6), -U(2)}, boat + Vec2{U(4.5f), U(0.5f)}, boat + Vec2{-U(4.5f), U(0.5f)}}), Lit(Hex(0xf6f6f2), 0.f));
+        Fill(Polygon({boat + Vec2{-U(6), -U(2)}, boat + Vec2{U(6), -U(2)}, boat + Vec2{U(4.5f), U(0.5f)},
+                      boat + Vec2{-U(4.5f), U(0.5f)}}),
+             Lit(Hex(0xf6f6f2), 0.f));
         Fill(Rect(boat.x - U(4), boat.y - U(4.5f), boat.x + U(4), boat.y - U(2)), Lit(Hex(0x3a6ac8), 0.f));
     }
 
@@ -1814,33 +2041,45 @@ private:
             const float t = static_cast<float>(layer) / 5.f;
             const float base = m_ground - U(30) + U(48) * t;
             const float phase = m_random.Range(0, 6.28f), length = U(m_random.Range(16, 26));
-            const Shape ridge = BelowCurve(-2, m_width + 2, [=](float px) {
-                return base - length * 0.45f * (0.6f + 0.4f * std::sin(px / length + phase)) - length * 0.12f * std::sin(px / (length * 0.37f) + phase * 2);
-            }, m_height + 2);
+            const Shape ridge = BelowCurve(
+                -2, m_width + 2,
+                [=](float px) {
+                    return base - length * 0.45f * (0.6f + 0.4f * std::sin(px / length + phase)) -
+                           length * 0.12f * std::sin(px / (length * 0.37f) + phase * 2);
+                },
+                m_height + 2);
             const Rgba c = Mix(far, near, t);
             Fill(ridge, Lit(c, (1 - t) * 0.5f));
             if (layer >= 3)
                 for (float px = U(1); px < m_width; px += U(2.2f - t))
-                    Fill(Circle({px, base - length * 0.45f * (0.6f + 0.4f * std::sin(px / length + phase)) - length * 0.12f * std::sin(px / (length * 0.37f) + phase * 2) + U(1)},
-                                U(1.2f + t)), Lighter(Lit(c, 0), 0.08f), 0.7f);
+                    Fill(Circle({px, base - length * 0.45f * (0.6f + 0.4f * std::sin(px / length + phase)) -
+                                         length * 0.12f * std::sin(px / (length * 0.37f) + phase * 2) + U(1)},
+                                U(1.2f + t)),
+                         Lighter(Lit(c, 0), 0.08f), 0.7f);
             if (layer < 5)
                 for (int m = 0; m < 3; ++m)
-                    Fill(Ellipse({Across(m_random.Range(0, 1)), base + U(2)}, {U(m_random.Range(16, 30)), U(2.5f)}), Mix(m_sky.horizon, Hex(0xffffff), 0.5f),
-                         Dark() ? 0.15f : 0.5f, U(3));
+                    Fill(Ellipse({Across(m_random.Range(0, 1)), base + U(2)}, {U(m_random.Range(16, 30)), U(2.5f)}),
+                         Mix(m_sky.horizon, Hex(0xffffff), 0.5f), Dark() ? 0.15f : 0.5f, U(3));
         }
     }
 
     void Cypress(Vec2 base, float size, float distance) {
-        const Rgba bark = Lit(Hex(0x6a5a4a), distance), leaf = Lit(Hex(0x4a7a4a), distance), moss = Lit(Hex(0xa8b89a), distance);
-        Fill(Polygon({base + Vec2{-size * 0.12f, 0}, base + Vec2{-size * 0.03f, -size * 0.3f}, base + Vec2{-size * 0.02f, -size},
-                      base + Vec2{size * 0.02f, -size}, base + Vec2{size * 0.03f, -size * 0.3f}, base + Vec2{size * 0.12f, 0}}), bark);
+        const Rgba bark = Lit(Hex(0x6a5a4a), distance), leaf = Lit(Hex(0x4a7a4a), distance),
+                   moss = Lit(Hex(0xa8b89a), distance);
+        Fill(Polygon({base + Vec2{-size * 0.12f, 0}, base + Vec2{-size * 0.03f, -size * 0.3f},
+                      base + Vec2{-size * 0.02f, -size}, base + Vec2{size * 0.02f, -size},
+                      base + Vec2{size * 0.03f, -size * 0.3f}, base + Vec2{size * 0.12f, 0}}),
+             bark);
         const Shape crown = Union({Ellipse(base + Vec2{0, -size * 0.98f}, {size * 0.32f, size * 0.09f}),
                                    Ellipse(base + Vec2{-size * 0.18f, -size * 0.8f}, {size * 0.2f, size * 0.07f}),
                                    Ellipse(base + Vec2{size * 0.2f, -size * 0.74f}, {size * 0.18f, size * 0.06f})});
         Fill(crown, leaf);
         for (int i = 0; i < 9; ++i) {
-            const float x = base.x + m_random.Range(-0.3f, 0.3f) * size, y = base.y - size * m_random.Range(0.72f, 0.95f);
-            Fill(Sweep({x, y}, {x + size * 0.01f, y + size * 0.08f}, {x, y + size * m_random.Range(0.12f, 0.25f)}, [&](float t) { return size * 0.015f * (1 - t * 0.7f); }), moss, 0.85f);
+            const float x = base.x + m_random.Range(-0.3f, 0.3f) * size,
+                        y = base.y - size * m_random.Range(0.72f, 0.95f);
+            Fill(Sweep({x, y}, {x + size * 0.01f, y + size * 0.08f}, {x, y + size * m_random.Range(0.12f, 0.25f)},
+                       [&](float t) { return size * 0.015f * (1 - t * 0.7f); }),
+                 moss, 0.85f);
         }
     }
 
@@ -1852,7 +2091,8 @@ private:
             if (m_recipe.palms)
                 for (const float fx : {0.7f, 0.78f, 0.84f}) Palm({Across(fx), water}, U(16), 0.1f, 0.5f);
         } else {
-            for (float px = U(2); px < m_width; px += U(m_random.Range(5, 9))) Cypress({px, water}, U(m_random.Range(14, 22)), 0.55f);
+            for (float px = U(2); px < m_width; px += U(m_random.Range(5, 9)))
+                Cypress({px, water}, U(m_random.Range(14, 22)), 0.55f);
         }
         PaintWater(water, nullptr, Hex(sawgrass ? 0x5a8a8a : 0x3e5e4a));
         if (sawgrass) {
@@ -1860,14 +2100,16 @@ private:
                 const float y = water + U(4 + static_cast<float>(row) * 6);
                 for (float px = U(static_cast<float>(row)); px < m_width; px += U(0.8f)) {
                     if (std::fmod(px / U(1), 40.f) > 28 - static_cast<float>(row) * 3) continue;
-                    Fill(Segment({px, y + U(2)}, {px + U(m_random.Range(-1, 1)), y - U(m_random.Range(2, 5))}, Thin(0.15f)),
+                    Fill(Segment({px, y + U(2)}, {px + U(m_random.Range(-1, 1)), y - U(m_random.Range(2, 5))},
+                                 Thin(0.15f)),
                          Lit(Mix(Hex(0xc8b860), Hex(0x7a9a4a), m_random.Unit()), 0.1f), 0.9f);
                 }
             }
             // The airboat with its fan cage.
             const Vec2 boat{Across(0.55f), water + U(12)};
             m_unit *= 1.6f;
-            Fill(Polygon({boat + Vec2{-U(10), -U(1.5f)}, boat + Vec2{U(9), -U(1.5f)}, boat + Vec2{U(11), -U(3)}, boat + Vec2{U(10), U(0.5f)}, boat + Vec2{-U(9), U(0.5f)}}),
+            Fill(Polygon({boat + Vec2{-U(10), -U(1.5f)}, boat + Vec2{U(9), -U(1.5f)}, boat + Vec2{U(11), -U(3)},
+                          boat + Vec2{U(10), U(0.5f)}, boat + Vec2{-U(9), U(0.5f)}}),
                  Lit(Hex(0xe6e6ea), 0.f));
             Fill(Circle(boat + Vec2{-U(7), -U(7)}, U(4.5f)), Lit(Hex(0x3a3e48), 0.f), 0.35f);
             Fill(Outline(Circle(boat + Vec2{-U(7), -U(7)}, U(4.5f)), Thin(0.3f)), Lit(Hex(0x3a3e48), 0.f));
@@ -1877,32 +2119,42 @@ private:
             m_unit /= 1.6f;
         } else {
             for (int i = 0; i < 12; ++i)
-                Fill(Ellipse({Across(m_random.Range(0, 1)), m_random.Range(water + U(6), m_height)}, {U(1.6f), U(0.6f)}), Lit(Hex(0x5a9a4a), 0.f), 0.9f);
+                Fill(
+                    Ellipse({Across(m_random.Range(0, 1)), m_random.Range(water + U(6), m_height)}, {U(1.6f), U(0.6f)}),
+                    Lit(Hex(0x5a9a4a), 0.f), 0.9f);
             Cypress({Across(0.1f), m_height + U(2)}, U(m_portrait ? 60 : 74), 0.f);
             Cypress({Across(0.86f), m_height + U(3)}, U(m_portrait ? 48 : 60), 0.f);
             // A heron on a stump.
             const Vec2 heron{Across(0.55f), water + U(7)};
             Fill(Rect(heron.x - U(1.2f), heron.y - U(1), heron.x + U(1.2f), heron.y + U(2)), Lit(Hex(0x5a4a3a), 0.f));
             Fill(Ellipse(heron + Vec2{0, -U(4)}, {U(2.2f), U(1.4f)}), Lit(Hex(0xf0f0f4), 0.f));
-            Fill(Segment(heron + Vec2{U(1.5f), -U(5)}, heron + Vec2{U(2.2f), -U(8.5f)}, Thin(0.3f)), Lit(Hex(0xf0f0f4), 0.f));
-            Fill(Segment(heron + Vec2{U(2.2f), -U(8.5f)}, heron + Vec2{U(4), -U(8)}, Thin(0.2f)), Lit(Hex(0xe8b040), 0.f));
+            Fill(Segment(heron + Vec2{U(1.5f), -U(5)}, heron + Vec2{U(2.2f), -U(8.5f)}, Thin(0.3f)),
+                 Lit(Hex(0xf0f0f4), 0.f));
+            Fill(Segment(heron + Vec2{U(2.2f), -U(8.5f)}, heron + Vec2{U(4), -U(8)}, Thin(0.2f)),
+                 Lit(Hex(0xe8b040), 0.f));
             Fill(Segment(heron + Vec2{0, -U(3)}, heron + Vec2{0, -U(1)}, Thin(0.12f)), Lit(Hex(0x3a3a3a), 0.f));
         }
     }
     void PaintFarmland() {
         const bool battlefield = m_recipe.landmark == Landmark::Cannon;
         Fill(Range(m_ground - U(6), 4, 10, 16, 26).shape, Lit(Hex(0x7fa8a0), 0.6f));
-        for (float px = U(2); px < m_width; px += U(m_random.Range(6, 12))) RoundTree({px, m_ground - U(4)}, U(m_random.Range(2, 3)), 0.45f);
+        for (float px = U(2); px < m_width; px += U(m_random.Range(6, 12)))
+            RoundTree({px, m_ground - U(4)}, U(m_random.Range(2, 3)), 0.45f);
         // Patchwork fields on the rolling ground.
         static const Rgba crops[] = {Hex(0x8ccf62), Hex(0xd8c070), Hex(0x6ab85a), Hex(0xb8d070), Hex(0x9ac860)};
         for (int band = 0; band < 4; ++band) {
             const float top = m_ground - U(3) + U(static_cast<float>(band) * 6.5f), phase = m_random.Range(0, 6.28f);
-            const Shape field = BelowCurve(-2, m_width + 2, [=, this](float px) { return top - U(1.5f) * std::sin(px / U(30) + phase); }, m_height + 2);
-            const Rgba c = Lit(battlefield ? Mix(crops[band % 5], Hex(0x8ccf62), 0.6f) : crops[(band + m_random.Between(0, 4)) % 5], 0.3f - static_cast<float>(band) * 0.1f);
+            const Shape field = BelowCurve(
+                -2, m_width + 2, [=, this](float px) { return top - U(1.5f) * std::sin(px / U(30) + phase); },
+                m_height + 2);
+            const Rgba c = Lit(
+                battlefield ? Mix(crops[band % 5], Hex(0x8ccf62), 0.6f) : crops[(band + m_random.Between(0, 4)) % 5],
+                0.3f - static_cast<float>(band) * 0.1f);
             Fill(field, c);
             if (!battlefield)
                 for (float px = U(m_random.Range(0, 20)); px < m_width; px += U(m_random.Range(20, 34)))
-                    Fill(Intersect(field, Rect(px, top - U(3), px + U(m_random.Range(8, 16)), top + U(6.5f))), Lighter(c, 0.15f), 0.8f);
+                    Fill(Intersect(field, Rect(px, top - U(3), px + U(m_random.Range(8, 16)), top + U(6.5f))),
+                         Lighter(c, 0.15f), 0.8f);
             for (float px = 0; px < m_width; px += U(1.6f))
                 Fill(Circle({px, top - U(1.5f) * std::sin(px / U(30) + phase)}, U(0.3f)), Darker(c, 0.2f), 0.6f);
         }
@@ -1910,41 +2162,61 @@ private:
         if (battlefield) {
             // A split-rail fence, the monument, the cannon.
             for (float px = -U(2); px < m_width; px += U(8))
-                Fill(Polyline({{px, yard - U(4)}, {px + U(4), yard - U(2.5f)}, {px + U(8), yard - U(4)}}, Thin(0.3f)), Lit(Hex(0x7a5a3a), 0.f));
+                Fill(Polyline({{px, yard - U(4)}, {px + U(4), yard - U(2.5f)}, {px + U(8), yard - U(4)}}, Thin(0.3f)),
+                     Lit(Hex(0x7a5a3a), 0.f));
             const float mx = Across(0.24f), base = m_ground + U(8);
             Fill(Rect(mx - U(4), base - U(5), mx + U(4), base), Lit(Hex(0xd8d2c4), 0.2f));
-            Fill(Polygon({{mx - U(2.5f), base - U(5)}, {mx - U(1.5f), base - U(26)}, {mx + U(1.5f), base - U(26)}, {mx + U(2.5f), base - U(5)}}), Lit(Hex(0xe8e2d4), 0.2f));
+            Fill(Polygon({{mx - U(2.5f), base - U(5)},
+                          {mx - U(1.5f), base - U(26)},
+                          {mx + U(1.5f), base - U(26)},
+                          {mx + U(2.5f), base - U(5)}}),
+                 Lit(Hex(0xe8e2d4), 0.2f));
             Fill(Ellipse({mx, base - U(28)}, {U(1.2f), U(2.2f)}), Lit(Hex(0x6a7a6a), 0.2f));
             Flag({Across(0.7f), m_ground - U(2)}, U(2.2f), Lit(Hex(0xd8453c), 0.3f));
             const Vec2 cannon{Across(0.62f), m_height - U(5)};
             const Rgba bronze = Lit(Hex(0x4a4e48), 0.f), wood = Lit(Hex(0x6a4a2c), 0.f);
-            Fill(Sweep(cannon + Vec2{-U(8), U(1)}, cannon + Vec2{0, -U(1)}, cannon + Vec2{U(9), -U(4)}, [this](float t) { return U(1.6f - 0.7f * t); }), bronze);
-            Fill(Polygon({cannon + Vec2{-U(10), U(3)}, cannon + Vec2{-U(2), -U(1)}, cannon + Vec2{U(1), U(0.5f)}, cannon + Vec2{-U(8), U(4)}}), wood);
+            Fill(Sweep(cannon + Vec2{-U(8), U(1)}, cannon + Vec2{0, -U(1)}, cannon + Vec2{U(9), -U(4)},
+                       [this](float t) { return U(1.6f - 0.7f * t); }),
+                 bronze);
+            Fill(Polygon({cannon + Vec2{-U(10), U(3)}, cannon + Vec2{-U(2), -U(1)}, cannon + Vec2{U(1), U(0.5f)},
+                          cannon + Vec2{-U(8), U(4)}}),
+                 wood);
             Fill(Outline(Circle(cannon + Vec2{-U(3), U(2)}, U(4)), U(0.5f)), wood);
             for (int i = 0; i < 6; ++i) {
                 const float a = static_cast<float>(i) * kPi / 3;
-                Fill(Segment(cannon + Vec2{-U(3), U(2)}, cannon + Vec2{-U(3), U(2)} + Vec2{std::sin(a), std::cos(a)} * U(4), Thin(0.2f)), wood);
+                Fill(Segment(cannon + Vec2{-U(3), U(2)},
+                             cannon + Vec2{-U(3), U(2)} + Vec2{std::sin(a), std::cos(a)} * U(4), Thin(0.2f)),
+                     wood);
             }
         } else {
             // The red barn and its silo, the black buggy on the lane.
             const float bx = Across(0.68f), base = m_ground + U(10);
             const Rgba red = Lit(Hex(0xb8352e), 0.15f), white = Lit(Hex(0xf6f2e8), 0.15f);
             Block(bx - U(9), base - U(10), bx + U(9), base, red);
-            Fill(Polygon({{bx - U(10), base - U(10)}, {bx - U(6), base - U(16)}, {bx + U(6), base - U(16)}, {bx + U(10), base - U(10)}}), Darker(red, 0.25f));
+            Fill(Polygon({{bx - U(10), base - U(10)},
+                          {bx - U(6), base - U(16)},
+                          {bx + U(6), base - U(16)},
+                          {bx + U(10), base - U(10)}}),
+                 Darker(red, 0.25f));
             Fill(Rect(bx - U(3), base - U(7), bx + U(3), base), white);
             Fill(Polyline({{bx - U(3), base - U(7)}, {bx + U(3), base}}, Thin(0.2f)), red);
             Fill(Polyline({{bx + U(3), base - U(7)}, {bx - U(3), base}}, Thin(0.2f)), red);
             Block(bx + U(10), base - U(20), bx + U(15), base, Lit(Hex(0xc8c4bc), 0.15f));
-            Fill(Intersect(Circle({bx + U(12.5f), base - U(20)}, U(2.5f)), Rect(bx + U(9), base - U(24), bx + U(16), base - U(20))), Lit(Hex(0x8a8e96), 0.15f));
+            Fill(Intersect(Circle({bx + U(12.5f), base - U(20)}, U(2.5f)),
+                           Rect(bx + U(9), base - U(24), bx + U(16), base - U(20))),
+                 Lit(Hex(0x8a8e96), 0.15f));
             Fill(Rect(-2, yard, m_width + 2, yard + U(2.5f)), Lit(Hex(0xb8a888), 0.f));
             const Vec2 buggy{Across(0.3f), yard};
             Fill(RoundRect(buggy + Vec2{0, -U(5)}, {U(4), U(3.5f)}, U(1)), Lit(Hex(0x2a2a30), 0.f));
-            for (const float s : {-1.f, 1.f}) Fill(Outline(Circle(buggy + Vec2{s * U(3), -U(0.5f)}, U(2.2f)), Thin(0.3f)), Lit(Hex(0x2a2a30), 0.f));
+            for (const float s : {-1.f, 1.f})
+                Fill(Outline(Circle(buggy + Vec2{s * U(3), -U(0.5f)}, U(2.2f)), Thin(0.3f)), Lit(Hex(0x2a2a30), 0.f));
             const Rgba horse = Lit(Hex(0x5a3a2a), 0.f);
             Fill(Ellipse(buggy + Vec2{U(11), -U(5)}, {U(3.5f), U(1.8f)}), horse);
             Fill(Segment(buggy + Vec2{U(13.5f), -U(6)}, buggy + Vec2{U(15.5f), -U(9)}, U(0.9f)), horse);
-            for (const float lx : {8.5f, 10.f, 12.f, 13.5f}) Fill(Segment(buggy + Vec2{U(lx), -U(4)}, buggy + Vec2{U(lx), 0}, Thin(0.3f)), horse);
-            Fill(Segment(buggy + Vec2{U(4), -U(3)}, buggy + Vec2{U(8.5f), -U(5)}, Thin(0.15f)), Lit(Hex(0x2a2a30), 0.f));
+            for (const float lx : {8.5f, 10.f, 12.f, 13.5f})
+                Fill(Segment(buggy + Vec2{U(lx), -U(4)}, buggy + Vec2{U(lx), 0}, Thin(0.3f)), horse);
+            Fill(Segment(buggy + Vec2{U(4), -U(3)}, buggy + Vec2{U(8.5f), -U(5)}, Thin(0.15f)),
+                 Lit(Hex(0x2a2a30), 0.f));
         }
     }
 
@@ -1956,7 +2228,8 @@ private:
         // behind, each fluted by rain into sharp ribs under a ragged crest.
         for (int i = 0; i < 4; ++i) {
             const float t = static_cast<float>(i) / 3.f;
-            const float x0 = Across(0.74f - 0.22f * static_cast<float>(i)), crest = sea - U(52 - 11 * static_cast<float>(i));
+            const float x0 = Across(0.74f - 0.22f * static_cast<float>(i)),
+                        crest = sea - U(52 - 11 * static_cast<float>(i));
             const float foot = sea + U(1 + 5 * t);
             std::vector<Vec2> ridge{{x0 - U(5), foot}, {x0 + U(2), crest + U(16)}};
             for (float px = x0 + U(5); px < m_width + U(8); px += U(m_random.Range(6, 10))) {
@@ -1968,16 +2241,19 @@ private:
             const Rgba green = Lit(Hex(0x3f8a4a), 0.6f - t * 0.55f);
             Fill(cliff, Vertical(crest, foot, Lighter(green, 0.12f), Darker(green, 0.12f)));
             for (float px = x0 - U(2); px < m_width; px += U(3)) {
-                const Shape rib = Polygon({{px, crest + U(2)}, {px + U(1), crest + U(1)}, {px + U(2.6f), foot}, {px + U(0.8f), foot}});
+                const Shape rib = Polygon(
+                    {{px, crest + U(2)}, {px + U(1), crest + U(1)}, {px + U(2.6f), foot}, {px + U(0.8f), foot}});
                 Fill(Intersect(cliff, rib), Darker(green, 0.3f), 0.5f);
             }
             Fill(Intersect(cliff, Rect(-2, foot - U(4), m_width + 2, foot)), Lit(Hex(0x8a6a4a), 0.4f - t * 0.4f), 0.7f);
-            Fill(Outline(Rect(x0 - U(6), foot - U(0.2f), m_width + U(6), foot + U(0.4f)), Thin(0.25f)), Hex(0xffffff), 0.7f);
+            Fill(Outline(Rect(x0 - U(6), foot - U(0.2f), m_width + U(6), foot + U(0.4f)), Thin(0.25f)), Hex(0xffffff),
+                 0.7f);
         }
         // A catamaran sailing past.
         const Vec2 boat{Across(0.2f), sea + (m_height - sea) * 0.5f};
         Fill(Rect(boat.x - U(5), boat.y - U(1), boat.x + U(5), boat.y), Lit(Hex(0xf6f6f2), 0.f));
-        Fill(Polygon({boat + Vec2{0, -U(1)}, boat + Vec2{0, -U(12)}, boat + Vec2{U(5), -U(1)}}), Lit(Hex(0xf6f6f2), 0.f));
+        Fill(Polygon({boat + Vec2{0, -U(1)}, boat + Vec2{0, -U(12)}, boat + Vec2{U(5), -U(1)}}),
+             Lit(Hex(0xf6f6f2), 0.f));
     }
 
     void PaintCraterLake() {
@@ -1990,18 +2266,26 @@ private:
         }
         const Shape lake = Ellipse({Across(0.5f), m_ground - U(2)}, {Across(0.56f), U(14)});
         Fill(lake, Vertical(m_ground - U(16), m_ground + U(12), Lit(Hex(0x1a5ab8), 0.2f), Lit(Hex(0x0a3a8a), 0.1f)));
-        Fill(Intersect(lake, Rect(-2, m_ground - U(16), m_width + 2, m_ground - U(13))), Lit(Hex(0x4a8ad8), 0.3f), 0.5f);
+        Fill(Intersect(lake, Rect(-2, m_ground - U(16), m_width + 2, m_ground - U(13))), Lit(Hex(0x4a8ad8), 0.3f),
+             0.5f);
         const float ix = Across(0.36f), iy = m_ground - U(3);
-        Fill(Polygon({{ix - U(12), iy + U(2)}, {ix - U(3), iy - U(8)}, {ix + U(2), iy - U(8)}, {ix + U(10), iy + U(2)}}), Lit(Hex(0x4a5a48), 0.3f));
-        for (float px = ix - U(8); px < ix + U(7); px += U(2.5f)) PineTree({px, iy + U(1) - U(6) * (1 - std::fabs(px - ix) / U(10))}, U(3), 0.3f);
+        Fill(
+            Polygon({{ix - U(12), iy + U(2)}, {ix - U(3), iy - U(8)}, {ix + U(2), iy - U(8)}, {ix + U(10), iy + U(2)}}),
+            Lit(Hex(0x4a5a48), 0.3f));
+        for (float px = ix - U(8); px < ix + U(7); px += U(2.5f))
+            PineTree({px, iy + U(1) - U(6) * (1 - std::fabs(px - ix) / U(10))}, U(3), 0.3f);
         Fill(Ellipse({ix, iy + U(2)}, {U(13), U(1)}), Lit(Hex(0x3a7ac8), 0.2f), 0.6f);
         // The near rim in front with its pines.
-        const Shape nearRim = BelowCurve(-2, m_width + 2, [this](float px) {
-            const float t = px / m_width - 0.5f;
-            return m_ground + U(10) - U(4) * std::cos(t * 3) + U(14) * t * t * 4;
-        }, m_height + 2);
+        const Shape nearRim = BelowCurve(
+            -2, m_width + 2,
+            [this](float px) {
+                const float t = px / m_width - 0.5f;
+                return m_ground + U(10) - U(4) * std::cos(t * 3) + U(14) * t * t * 4;
+            },
+            m_height + 2);
         Fill(nearRim, Vertical(m_ground + U(6), m_height, Lit(Hex(0x8a7a6a), 0.1f), Lit(Hex(0x5a4a40), 0.f)));
-        for (const float fx : {0.04f, 0.12f, 0.88f, 0.96f}) PineTree({Across(fx), m_height + U(1)}, U(m_random.Range(16, 22)), 0.f);
+        for (const float fx : {0.04f, 0.12f, 0.88f, 0.96f})
+            PineTree({Across(fx), m_height + U(1)}, U(m_random.Range(16, 22)), 0.f);
     }
 
     void PaintDam() {
@@ -2013,12 +2297,15 @@ private:
         const float x0 = Across(0.3f), x1 = Across(0.7f);
         const Shape wall = Polygon({{x0, crest}, {x1, crest}, {x1 - U(4), foot}, {x0 + U(4), foot}});
         Fill(wall, Vertical(crest, foot, Lit(Hex(0xeae4d8), 0.2f), Lit(Hex(0xc8c0b0), 0.15f)));
-        for (float y = crest + U(4); y < foot; y += U(4)) Fill(Intersect(wall, Rect(-2, y, m_width + 2, y + Thin(0.15f))), Lit(Hex(0xb0a898), 0.2f), 0.5f);
+        for (float y = crest + U(4); y < foot; y += U(4))
+            Fill(Intersect(wall, Rect(-2, y, m_width + 2, y + Thin(0.15f))), Lit(Hex(0xb0a898), 0.2f), 0.5f);
         Fill(Rect(x0 - U(1), crest - U(1.5f), x1 + U(1), crest + U(0.5f)), Lit(Hex(0xf4f0e6), 0.2f));
         for (const float fx : {0.36f, 0.44f, 0.56f, 0.64f}) {
             const float tx = Across(fx);
             Fill(Rect(tx - U(1.4f), crest - U(9), tx + U(1.4f), crest), Lit(Hex(0xf0ebe0), 0.25f));
-            Fill(Intersect(Circle({tx, crest - U(9)}, U(1.6f)), Rect(tx - U(2), crest - U(11), tx + U(2), crest - U(9))), Lit(Hex(0xd8d0c0), 0.25f));
+            Fill(
+                Intersect(Circle({tx, crest - U(9)}, U(1.6f)), Rect(tx - U(2), crest - U(11), tx + U(2), crest - U(9))),
+                Lit(Hex(0xd8d0c0), 0.25f));
         }
         // The arch bridge downstream, across the gorge.
         std::vector<Vec2> arch;
@@ -2034,10 +2321,13 @@ private:
                                          {side < 0 ? -2.f : m_width + 2, m_height + 2}});
             RockLayer(Grow(Grow(cliff, -U(1)), U(1)), crest - U(16), m_height, Hex(0xb86a42), 0.15f);
         }
-        Fill(Polygon({{Across(0.36f), m_height + 2}, {x0 + U(5), foot}, {x1 - U(5), foot}, {Across(0.64f), m_height + 2}}), Lit(Hex(0x3a8a9a), 0.1f));
+        Fill(Polygon(
+                 {{Across(0.36f), m_height + 2}, {x0 + U(5), foot}, {x1 - U(5), foot}, {Across(0.64f), m_height + 2}}),
+             Lit(Hex(0x3a8a9a), 0.1f));
         Fill(Polyline(arch, U(0.9f)), Lit(Hex(0xe6e0d4), 0.1f));
         Fill(Rect(Across(0.1f), foot - U(8.5f), Across(0.9f), foot - U(7.5f)), Lit(Hex(0xe6e0d4), 0.1f));
-        for (std::size_t i = 2; i + 2 < arch.size(); i += 2) Fill(Segment(arch[i], {arch[i].x, foot - U(8)}, Thin(0.2f)), Lit(Hex(0xe6e0d4), 0.1f));
+        for (std::size_t i = 2; i + 2 < arch.size(); i += 2)
+            Fill(Segment(arch[i], {arch[i].x, foot - U(8)}, Thin(0.2f)), Lit(Hex(0xe6e0d4), 0.1f));
     }
 
     void PaintPeak() {
@@ -2045,29 +2335,55 @@ private:
         const float x = Across(kind == Landmark::Massif ? 0.5f : 0.48f), g = m_ground;
         if (kind == Landmark::Massif) {
             // A vast white massif over the tundra.
-            const Shape massif = Grow(Grow(Polygon({{-2, g}, {Across(0.1f), g - U(20)}, {x - U(22), g - U(42)}, {x - U(10), g - U(50)}, {x, g - U(58)},
-                                                    {x + U(12), g - U(48)}, {x + U(26), g - U(44)}, {Across(0.92f), g - U(22)}, {m_width + 2, g}}), -U(1)), U(1));
+            const Shape massif = Grow(Grow(Polygon({{-2, g},
+                                                    {Across(0.1f), g - U(20)},
+                                                    {x - U(22), g - U(42)},
+                                                    {x - U(10), g - U(50)},
+                                                    {x, g - U(58)},
+                                                    {x + U(12), g - U(48)},
+                                                    {x + U(26), g - U(44)},
+                                                    {Across(0.92f), g - U(22)},
+                                                    {m_width + 2, g}}),
+                                           -U(1)),
+                                      U(1));
             Fill(massif, Vertical(g - U(58), g, Lit(Hex(0xffffff), 0.45f), Lit(Hex(0xc8d4ec), 0.5f)));
             for (int i = 0; i < 9; ++i) {
                 const float rx = x + U(m_random.Range(-40, 40));
-                Fill(Intersect(massif, Polygon({{rx, g - U(50)}, {rx + U(m_random.Range(3, 6)), g + 1}, {rx - U(1), g + 1}})), Lit(Hex(0x8a98b8), 0.45f), 0.5f);
+                Fill(Intersect(massif,
+                               Polygon({{rx, g - U(50)}, {rx + U(m_random.Range(3, 6)), g + 1}, {rx - U(1), g + 1}})),
+                     Lit(Hex(0x8a98b8), 0.45f), 0.5f);
             }
             Fill(Range(g + U(2), 4, 10, 10, 16).shape, Lit(Hex(0x5a7a5a), 0.3f));
             Lawn(g + U(8), U(1), 0.f, Hex(0xb8884a));
-            Fill(Sweep({Across(0.2f), m_height + 2}, {Across(0.5f), g + U(14)}, {Across(0.7f), g + U(9)}, [this](float t) { return U(2.5f - 2 * t); }), Lit(Hex(0x8ac0e0), 0.f));
-            for (float px = U(2); px < m_width; px += U(m_random.Range(6, 11))) PineTree({px, m_height - U(m_random.Range(0, 4))}, U(m_random.Range(7, 11)), 0.f);
+            Fill(Sweep({Across(0.2f), m_height + 2}, {Across(0.5f), g + U(14)}, {Across(0.7f), g + U(9)},
+                       [this](float t) { return U(2.5f - 2 * t); }),
+                 Lit(Hex(0x8ac0e0), 0.f));
+            for (float px = U(2); px < m_width; px += U(m_random.Range(6, 11)))
+                PineTree({px, m_height - U(m_random.Range(0, 4))}, U(m_random.Range(7, 11)), 0.f);
             return;
         }
         const bool granite = kind == Landmark::Granite;
         const float top = g - U(granite ? 48.f : 58.f), half = U(granite ? 36.f : 46.f);
-        const Shape mountain = Grow(Grow(Polygon({{x - half * 1.4f, g + 1}, {x - half * 0.5f, g - U(28)}, {x - U(6), top + U(2)}, {x, top},
-                                                  {x + U(7), top + U(3)}, {x + half * 0.55f, g - U(26)}, {x + half * 1.4f, g + 1}}), -U(1)), U(1));
-        Fill(mountain, Vertical(top, g, Lit(Hex(granite ? 0xc89a8a : 0xb8c4e0), 0.5f), Lit(Hex(granite ? 0x9a6a5a : 0x8a9ac0), 0.45f)));
+        const Shape mountain = Grow(Grow(Polygon({{x - half * 1.4f, g + 1},
+                                                  {x - half * 0.5f, g - U(28)},
+                                                  {x - U(6), top + U(2)},
+                                                  {x, top},
+                                                  {x + U(7), top + U(3)},
+                                                  {x + half * 0.55f, g - U(26)},
+                                                  {x + half * 1.4f, g + 1}}),
+                                         -U(1)),
+                                    U(1));
+        Fill(mountain, Vertical(top, g, Lit(Hex(granite ? 0xc89a8a : 0xb8c4e0), 0.5f),
+                                Lit(Hex(granite ? 0x9a6a5a : 0x8a9ac0), 0.45f)));
         const float snow = granite ? 0.2f : 0.5f;
-        Fill(Intersect(mountain, BelowCurve(-2, m_width + 2, [=, this](float) { return top - U(4); }, top + (g - top) * snow)), Lit(Hex(0xffffff), 0.4f));
+        Fill(Intersect(mountain, BelowCurve(
+                                     -2, m_width + 2, [=, this](float) { return top - U(4); }, top + (g - top) * snow)),
+             Lit(Hex(0xffffff), 0.4f));
         for (int i = 0; i < 6; ++i) {
             const float rx = x + U(m_random.Range(-24, 24));
-            Fill(Intersect(mountain, Polygon({{rx, top + (g - top) * snow - U(2)}, {rx + U(2), top + (g - top) * (snow + 0.2f)}, {rx - U(2), top + (g - top) * (snow + 0.1f)}})),
+            Fill(Intersect(mountain, Polygon({{rx, top + (g - top) * snow - U(2)},
+                                              {rx + U(2), top + (g - top) * (snow + 0.2f)},
+                                              {rx - U(2), top + (g - top) * (snow + 0.1f)}})),
                  Lit(Hex(0xffffff), 0.4f), 0.9f);
         }
         if (granite) {
@@ -2075,44 +2391,66 @@ private:
             std::vector<Vec2> rail;
             for (int i = 0; i <= 12; ++i) {
                 const float t = static_cast<float>(i) / 12.f;
-                rail.push_back({x + U(30) * (1 - t) * std::cos(t * 9) * 0.6f + U(8) * (1 - t), g - (g - top - U(4)) * t});
+                rail.push_back(
+                    {x + U(30) * (1 - t) * std::cos(t * 9) * 0.6f + U(8) * (1 - t), g - (g - top - U(4)) * t});
             }
             Fill(Polyline(rail, Thin(0.3f)), Lit(Hex(0x5a4a3a), 0.4f), 0.8f);
         }
         Fill(Range(g + U(3), 3, 8, 10, 16).shape, Lit(Hex(0x3f7a52), 0.2f));
-        for (float px = U(2); px < m_width; px += U(m_random.Range(3, 5))) PineTree({px, g + U(m_random.Range(4, 7))}, U(m_random.Range(5, 8)), 0.15f);
+        for (float px = U(2); px < m_width; px += U(m_random.Range(3, 5)))
+            PineTree({px, g + U(m_random.Range(4, 7))}, U(m_random.Range(5, 8)), 0.15f);
         if (m_recipe.water) {
             PaintWater(g + U(8), &mountain, Hex(0x4a9fd0));
         } else {
             Lawn(g + U(8), U(1), 0.f, Hex(0x8ccf62));
             for (int i = 0; i < 30; ++i)
-                Fill(Circle({Across(m_random.Range(0, 1)), m_random.Range(g + U(10), m_height)}, U(0.5f)), Lit(Hsv(m_random.Range(0.7f, 1.05f), 0.6f, 0.95f), 0.f));
+                Fill(Circle({Across(m_random.Range(0, 1)), m_random.Range(g + U(10), m_height)}, U(0.5f)),
+                     Lit(Hsv(m_random.Range(0.7f, 1.05f), 0.6f, 0.95f), 0.f));
         }
-        for (float px = U(1); px < m_width; px += U(m_random.Range(14, 24))) PineTree({px, m_height + U(1)}, U(m_random.Range(12, 16)), 0.f);
+        for (float px = U(1); px < m_width; px += U(m_random.Range(14, 24)))
+            PineTree({px, m_height + U(1)}, U(m_random.Range(12, 16)), 0.f);
     }
     void PaintCarvedFaces() {
         const float g = m_ground;
         const Rgba granite = Lit(Hex(0xc8c4bc), 0.25f), shade = Lit(Hex(0x9a968e), 0.25f);
-        const Shape cliff = Grow(Grow(Polygon({{-2, g + 2}, {Across(0.08f), g - U(30)}, {Across(0.22f), g - U(46)}, {Across(0.5f), g - U(52)},
-                                               {Across(0.78f), g - U(44)}, {Across(0.94f), g - U(28)}, {m_width + 2, g + 2}}), -U(2)), U(2));
+        const Shape cliff = Grow(Grow(Polygon({{-2, g + 2},
+                                               {Across(0.08f), g - U(30)},
+                                               {Across(0.22f), g - U(46)},
+                                               {Across(0.5f), g - U(52)},
+                                               {Across(0.78f), g - U(44)},
+                                               {Across(0.94f), g - U(28)},
+                                               {m_width + 2, g + 2}}),
+                                      -U(2)),
+                                 U(2));
         Fill(cliff, Vertical(g - U(52), g, granite, shade));
         // Four faces side by side, each a brow, a nose and the shadows of its eyes.
         const float span = std::min(Across(0.16f), U(15));
         for (int i = 0; i < 4; ++i) {
-            const float fx = Across(0.5f) + (static_cast<float>(i) - 1.5f) * span, fy = g - U(30) + U(std::fabs(static_cast<float>(i) - 1.5f) * 2);
+            const float fx = Across(0.5f) + (static_cast<float>(i) - 1.5f) * span,
+                        fy = g - U(30) + U(std::fabs(static_cast<float>(i) - 1.5f) * 2);
             const float w = span * 0.42f, h = span * 0.62f;
             Fill(Ellipse({fx, fy}, {w, h}), Vertical(fy - h, fy + h, Lighter(granite, 0.12f), granite));
             Fill(Intersect(Ellipse({fx, fy}, {w, h}), Rect(fx + w * 0.3f, fy - h, fx + w * 1.1f, fy + h)), shade, 0.7f);
-            Fill(Intersect(Ellipse({fx, fy - h * 0.35f}, {w * 1.05f, h * 0.5f}), Rect(fx - w, fy - h * 1.1f, fx + w, fy - h * 0.55f)), Darker(granite, 0.08f));
+            Fill(Intersect(Ellipse({fx, fy - h * 0.35f}, {w * 1.05f, h * 0.5f}),
+                           Rect(fx - w, fy - h * 1.1f, fx + w, fy - h * 0.55f)),
+                 Darker(granite, 0.08f));
             Fill(Rect(fx - w * 0.7f, fy - h * 0.3f, fx + w * 0.7f, fy - h * 0.24f), Darker(shade, 0.15f), 0.8f);
-            for (const float s : {-1.f, 1.f}) Fill(Ellipse({fx + s * w * 0.38f, fy - h * 0.14f}, {w * 0.16f, h * 0.06f}), Darker(shade, 0.2f), 0.8f);
-            Fill(Polygon({{fx - w * 0.05f, fy - h * 0.22f}, {fx + w * 0.16f, fy + h * 0.16f}, {fx - w * 0.14f, fy + h * 0.16f}}), Lighter(granite, 0.15f));
+            for (const float s : {-1.f, 1.f})
+                Fill(Ellipse({fx + s * w * 0.38f, fy - h * 0.14f}, {w * 0.16f, h * 0.06f}), Darker(shade, 0.2f), 0.8f);
+            Fill(Polygon({{fx - w * 0.05f, fy - h * 0.22f},
+                          {fx + w * 0.16f, fy + h * 0.16f},
+                          {fx - w * 0.14f, fy + h * 0.16f}}),
+                 Lighter(granite, 0.15f));
             Fill(Rect(fx - w * 0.14f, fy + h * 0.14f, fx + w * 0.16f, fy + h * 0.2f), Darker(shade, 0.2f), 0.8f);
             Fill(Rect(fx - w * 0.3f, fy + h * 0.4f, fx + w * 0.3f, fy + h * 0.44f), Darker(shade, 0.1f), 0.6f);
         }
         // The rubble slope and the pines below.
-        Fill(BelowCurve(-2, m_width + 2, [this](float px) { return m_ground - U(10) + U(4) * std::cos(px / U(14)); }, m_height + 2), Lit(Hex(0xb0aaa0), 0.2f));
-        for (float px = U(1); px < m_width; px += U(m_random.Range(3, 5))) PineTree({px, g + U(m_random.Range(2, 8))}, U(m_random.Range(8, 13)), 0.1f);
+        Fill(BelowCurve(
+                 -2, m_width + 2, [this](float px) { return m_ground - U(10) + U(4) * std::cos(px / U(14)); },
+                 m_height + 2),
+             Lit(Hex(0xb0aaa0), 0.2f));
+        for (float px = U(1); px < m_width; px += U(m_random.Range(3, 5)))
+            PineTree({px, g + U(m_random.Range(2, 8))}, U(m_random.Range(8, 13)), 0.1f);
         Lawn(g + U(10), U(1), 0.f, Hex(0x6ab85a));
         for (const float fx : {0.05f, 0.95f}) PineTree({Across(fx), m_height + U(1)}, U(20), 0.f);
     }
@@ -2121,19 +2459,33 @@ private:
         const float g = m_ground;
         const Rgba granite = Lit(Hex(0xd8d4cc), 0.35f), shade = Lit(Hex(0xa8a49c), 0.35f);
         // El Capitan's sheer wall on the left, Half Dome's sliced dome on the right.
-        const Shape capitan = Grow(Grow(Polygon({{-2, g + 2}, {-2, g - U(56)}, {Across(0.18f), g - U(58)}, {Across(0.3f), g - U(50)}, {Across(0.34f), g + 2}}), -U(1.5f)), U(1.5f));
+        const Shape capitan = Grow(Grow(Polygon({{-2, g + 2},
+                                                 {-2, g - U(56)},
+                                                 {Across(0.18f), g - U(58)},
+                                                 {Across(0.3f), g - U(50)},
+                                                 {Across(0.34f), g + 2}}),
+                                        -U(1.5f)),
+                                   U(1.5f));
         Fill(capitan, Linear({0, 0}, {Across(0.34f), 0}, Lighter(granite, 0.08f), shade));
-        for (float y = g - U(50); y < g; y += U(7)) Fill(Intersect(capitan, Rect(-2, y, m_width, y + Thin(0.2f))), Darker(shade, 0.15f), 0.4f);
+        for (float y = g - U(50); y < g; y += U(7))
+            Fill(Intersect(capitan, Rect(-2, y, m_width, y + Thin(0.2f))), Darker(shade, 0.15f), 0.4f);
         const float dx = Across(0.72f);
         const Shape dome = Intersect(Ellipse({dx, g}, {U(26), U(46)}), Rect(dx - U(30), g - U(50), dx + U(4), g + 2));
-        Fill(Union(dome, Polygon({{dx + U(3), g - U(44)}, {dx + U(14), g - U(10)}, {dx + U(30), g + 2}, {dx, g + 2}})), Vertical(g - U(46), g, granite, shade));
-        Fill(Polygon({{dx - U(0.5f), g - U(46)}, {dx + U(4), g - U(44)}, {dx + U(5), g + 2}, {dx - U(1), g + 2}}), Darker(shade, 0.12f));
+        Fill(Union(dome, Polygon({{dx + U(3), g - U(44)}, {dx + U(14), g - U(10)}, {dx + U(30), g + 2}, {dx, g + 2}})),
+             Vertical(g - U(46), g, granite, shade));
+        Fill(Polygon({{dx - U(0.5f), g - U(46)}, {dx + U(4), g - U(44)}, {dx + U(5), g + 2}, {dx - U(1), g + 2}}),
+             Darker(shade, 0.12f));
         Fill(Range(g + U(2), 4, 12, 12, 20).shape, Lit(Hex(0x7aa0a8), 0.45f));
         // Bridalveil's thread of water down the cliff.
-        Fill(Sweep({Across(0.32f), g - U(40)}, {Across(0.33f), g - U(20)}, {Across(0.335f), g}, [this](float t) { return U(0.4f + 0.8f * t); }), Hex(0xffffff), 0.8f);
-        for (float px = U(1); px < m_width; px += U(m_random.Range(2.5f, 4))) PineTree({px, g + U(m_random.Range(3, 7))}, U(m_random.Range(6, 10)), 0.15f);
+        Fill(Sweep({Across(0.32f), g - U(40)}, {Across(0.33f), g - U(20)}, {Across(0.335f), g},
+                   [this](float t) { return U(0.4f + 0.8f * t); }),
+             Hex(0xffffff), 0.8f);
+        for (float px = U(1); px < m_width; px += U(m_random.Range(2.5f, 4)))
+            PineTree({px, g + U(m_random.Range(3, 7))}, U(m_random.Range(6, 10)), 0.15f);
         Lawn(g + U(8), U(1), 0.f, Hex(0x9ad070));
-        Fill(Sweep({-2, g + U(14)}, {Across(0.5f), g + U(9)}, {m_width + 2, g + U(16)}, [this](float) { return U(1.4f); }), Lit(Hex(0x6ab8d8), 0.f));
+        Fill(Sweep({-2, g + U(14)}, {Across(0.5f), g + U(9)}, {m_width + 2, g + U(16)},
+                   [this](float) { return U(1.4f); }),
+             Lit(Hex(0x6ab8d8), 0.f));
         for (const float fx : {0.06f, 0.9f}) PineTree({Across(fx), m_height + U(1)}, U(22), 0.f);
     }
 
@@ -2141,14 +2493,19 @@ private:
         Fill(Range(m_ground - U(8), 10, 22, 14, 22).shape, Lit(Hex(0xa8b8d8), 0.65f));
         PaintRainier();
         // The red fins, tall and thin, each leaning a little, with a pale cap rock.
-        static const float fins[][4] = {{0.16f, 38, 9, -0.04f}, {0.34f, 28, 6, 0.03f}, {0.56f, 48, 11, -0.02f}, {0.76f, 34, 7, 0.05f}, {0.9f, 22, 6, -0.03f}};
+        static const float fins[][4] = {{0.16f, 38, 9, -0.04f},
+                                        {0.34f, 28, 6, 0.03f},
+                                        {0.56f, 48, 11, -0.02f},
+                                        {0.76f, 34, 7, 0.05f},
+                                        {0.9f, 22, 6, -0.03f}};
         for (const auto& fin : fins) {
             // A slab standing on edge: steep sides and a ragged crest of knobs and notches.
             const float x = Across(fin[0]), h = U(fin[1]), w = U(fin[2]), g = m_ground + U(4);
             std::vector<Vec2> outline{{x - w * 1.2f, g}, {x - w, g - h * 0.55f}, {x - w * 0.85f, g - h * 0.9f}};
             for (int k = 1; k < 6; ++k) {
                 const float t = static_cast<float>(k) / 6.f;
-                outline.push_back({x - w * 0.85f + w * 1.7f * t, g - h * (k % 2 ? m_random.Range(0.86f, 1.f) : m_random.Range(0.74f, 0.84f))});
+                outline.push_back({x - w * 0.85f + w * 1.7f * t,
+                                   g - h * (k % 2 ? m_random.Range(0.86f, 1.f) : m_random.Range(0.74f, 0.84f))});
             }
             outline.insert(outline.end(), {{x + w * 0.85f, g - h * 0.82f}, {x + w, g - h * 0.45f}, {x + w * 1.25f, g}});
             Shape rock = Grow(Grow(Polygon(outline), -U(0.6f)), U(0.6f));
@@ -2159,7 +2516,8 @@ private:
             Fill(Intersect(rock, Rect(-2, g - h - U(2), m_width + 2, g - h * 0.85f)), Lit(Hex(0xf0dcc0), 0.15f), 0.85f);
         }
         Lawn(m_ground + U(6), U(1), 0.f, Hex(0x9ab068));
-        for (float px = U(2); px < m_width; px += U(m_random.Range(4, 8))) Bush({px, m_ground + U(m_random.Range(8, 14))}, U(m_random.Range(1.4f, 2.2f)), 0.f);
+        for (float px = U(2); px < m_width; px += U(m_random.Range(4, 8)))
+            Bush({px, m_ground + U(m_random.Range(8, 14))}, U(m_random.Range(1.4f, 2.2f)), 0.f);
         for (const float fx : {0.08f, 0.93f}) PineTree({Across(fx), m_height + U(1)}, U(14), 0.f);
     }
 
@@ -2169,15 +2527,19 @@ private:
         // The canyon wall with a deep alcove and the mesa's green top.
         const float top = g - U(58);
         Fill(Rect(-2, top, m_width + 2, m_height + 2), Vertical(top, g, Lighter(stone, 0.08f), Darker(stone, 0.1f)));
-        for (float y = top + U(4); y < g; y += U(m_random.Range(3, 6))) Fill(Rect(-2, y, m_width + 2, y + U(0.5f)), Darker(stone, 0.12f), 0.5f);
-        for (float px = U(1); px < m_width; px += U(m_random.Range(3, 6))) RoundTree({px, top + U(1)}, U(m_random.Range(2, 3)), 0.3f);
-        const Shape alcove = Intersect(Ellipse({Across(0.5f), g - U(14)}, {Across(0.42f), U(28)}), Rect(-2, g - U(44), m_width + 2, g - U(12)));
+        for (float y = top + U(4); y < g; y += U(m_random.Range(3, 6)))
+            Fill(Rect(-2, y, m_width + 2, y + U(0.5f)), Darker(stone, 0.12f), 0.5f);
+        for (float px = U(1); px < m_width; px += U(m_random.Range(3, 6)))
+            RoundTree({px, top + U(1)}, U(m_random.Range(2, 3)), 0.3f);
+        const Shape alcove = Intersect(Ellipse({Across(0.5f), g - U(14)}, {Across(0.42f), U(28)}),
+                                       Rect(-2, g - U(44), m_width + 2, g - U(12)));
         Fill(alcove, Vertical(g - U(42), g - U(12), Darker(shade, 0.35f), shade));
         Fill(Rect(Across(0.08f), g - U(14), Across(0.92f), g - U(12)), Lit(Hex(0xc89868), 0.2f));
         // The dwellings: boxes of laid stone with dark doors, and a round tower.
         float x = Across(0.14f);
         for (int i = 0; x < Across(0.86f); ++i) {
-            const float w = U(m_random.Range(6, 10)), h = U(m_random.Range(9, 16)) * (1 - std::fabs(x / m_width - 0.5f));
+            const float w = U(m_random.Range(6, 10)),
+                        h = U(m_random.Range(9, 16)) * (1 - std::fabs(x / m_width - 0.5f));
             const Rgba c = Lit(Mix(Hex(0xe0b888), Hex(0xc89870), m_random.Unit()), 0.15f);
             if (i == 3) {
                 Block(x, g - U(14) - h * 1.6f, x + U(5), g - U(13), c);
@@ -2185,25 +2547,31 @@ private:
                 continue;
             }
             Block(x, g - U(13) - h, x + w, g - U(13), c);
-            Fill(Union(Rect(x + w * 0.35f, g - U(13) - h * 0.7f, x + w * 0.65f, g - U(13)), Rect(x + w * 0.25f, g - U(13) - h * 0.7f, x + w * 0.75f, g - U(13) - h * 0.45f)),
+            Fill(Union(Rect(x + w * 0.35f, g - U(13) - h * 0.7f, x + w * 0.65f, g - U(13)),
+                       Rect(x + w * 0.25f, g - U(13) - h * 0.7f, x + w * 0.75f, g - U(13) - h * 0.45f)),
                  Lit(Hex(0x2a1a14), 0.1f));
             x += w + U(0.4f);
         }
         Fill(Rect(-2, g, m_width + 2, m_height + 2), Lit(Hex(0x8a9a5a), 0.f));
-        for (float px = U(1); px < m_width; px += U(m_random.Range(5, 9))) Bush({px, g + U(m_random.Range(3, 9))}, U(m_random.Range(1.6f, 2.6f)), 0.f);
+        for (float px = U(1); px < m_width; px += U(m_random.Range(5, 9)))
+            Bush({px, g + U(m_random.Range(3, 9))}, U(m_random.Range(1.6f, 2.6f)), 0.f);
     }
 
     void PaintGeyser() {
         Mountains(m_ground - U(4), 8, 20, Hex(0x9cb2da), 0.6f, true);
-        for (float px = U(1); px < m_width; px += U(m_random.Range(2, 3.5f))) PineTree({px, m_ground + U(m_random.Range(-1, 2))}, U(m_random.Range(5, 8)), 0.4f);
+        for (float px = U(1); px < m_width; px += U(m_random.Range(2, 3.5f)))
+            PineTree({px, m_ground + U(m_random.Range(-1, 2))}, U(m_random.Range(5, 8)), 0.4f);
         Lawn(m_ground, U(0.6f), 0.2f, Hex(0xb8c070));
         const float x = Across(0.42f), g = m_ground + U(4);
         // The white sinter mound, then the column of water and steam.
         Fill(Ellipse({x, g}, {U(16), U(3)}), Lit(Hex(0xe8e4dc), 0.1f));
-        Fill(Sweep({x, g}, {x + U(0.5f), g - U(20)}, {x + U(1), g - U(44)}, [this](float t) { return U(1.6f + 1.6f * t); }), Hex(0xffffff), 0.9f);
+        Fill(Sweep({x, g}, {x + U(0.5f), g - U(20)}, {x + U(1), g - U(44)},
+                   [this](float t) { return U(1.6f + 1.6f * t); }),
+             Hex(0xffffff), 0.9f);
         for (int i = 0; i < 14; ++i) {
             const float t = static_cast<float>(i) / 13.f;
-            Fill(Circle({x + U(m_random.Range(-2, 2) + t * 8), g - U(18 + 40 * t)}, U(4 + 6 * t)), Mix(Hex(0xffffff), m_sky.cloud, 0.3f), 0.75f - t * 0.4f, U(3));
+            Fill(Circle({x + U(m_random.Range(-2, 2) + t * 8), g - U(18 + 40 * t)}, U(4 + 6 * t)),
+                 Mix(Hex(0xffffff), m_sky.cloud, 0.3f), 0.75f - t * 0.4f, U(3));
         }
         // A hot spring in rings of colour.
         const Vec2 pool{Across(0.76f), g + U(7)};
@@ -2213,12 +2581,16 @@ private:
         Fill(Ellipse(pool, {U(5.5f), U(1.2f)}), Lit(Hex(0x2a7ad0), 0.f));
         // The boardwalk and a bison.
         Fill(Rect(-2, m_height - U(8), m_width + 2, m_height - U(6.5f)), Lit(Hex(0x9a7a54), 0.f));
-        for (float px = 0; px < m_width; px += U(5)) Fill(Rect(px, m_height - U(6.5f), px + U(0.5f), m_height - U(4)), Lit(Hex(0x7a5a3a), 0.f));
+        for (float px = 0; px < m_width; px += U(5))
+            Fill(Rect(px, m_height - U(6.5f), px + U(0.5f), m_height - U(4)), Lit(Hex(0x7a5a3a), 0.f));
         const Vec2 bison{Across(0.15f), g + U(4)};
         const Rgba fur = Lit(Hex(0x4a3426), 0.f);
-        Fill(Union({Ellipse(bison + Vec2{0, -U(3)}, {U(4.5f), U(2.8f)}), Ellipse(bison + Vec2{U(3.2f), -U(4)}, {U(2.4f), U(2.8f)}),
-                    Ellipse(bison + Vec2{U(5.2f), -U(2.6f)}, {U(1.3f), U(1.5f)})}), fur);
-        for (const float lx : {-3.f, -1.5f, 2.f, 3.5f}) Fill(Segment(bison + Vec2{U(lx), -U(1)}, bison + Vec2{U(lx), U(1)}, Thin(0.35f)), fur);
+        Fill(Union({Ellipse(bison + Vec2{0, -U(3)}, {U(4.5f), U(2.8f)}),
+                    Ellipse(bison + Vec2{U(3.2f), -U(4)}, {U(2.4f), U(2.8f)}),
+                    Ellipse(bison + Vec2{U(5.2f), -U(2.6f)}, {U(1.3f), U(1.5f)})}),
+             fur);
+        for (const float lx : {-3.f, -1.5f, 2.f, 3.5f})
+            Fill(Segment(bison + Vec2{U(lx), -U(1)}, bison + Vec2{U(lx), U(1)}, Thin(0.35f)), fur);
     }
 
     // ---- night lights ----
@@ -2226,7 +2598,8 @@ private:
     void Billboards(float g) {
         // Towers walled with screens, and the narrow stack of them at the crossroads.
         const float x = Across(0.5f);
-        static const Rgba screens[] = {Hex(0xff4a6a), Hex(0x3ad0ff), Hex(0xffd23a), Hex(0x6aff8a), Hex(0xb06bff), Hex(0xff8a3a)};
+        static const Rgba screens[] = {Hex(0xff4a6a), Hex(0x3ad0ff), Hex(0xffd23a),
+                                       Hex(0x6aff8a), Hex(0xb06bff), Hex(0xff8a3a)};
         Fill(Rect(x - U(5), g - U(50), x + U(5), g + 1), Lit(Hex(0x3a3e5a), 0.2f));
         for (int i = 0; i < 6; ++i) {
             const float y = g - U(48) + U(static_cast<float>(i) * 7.5f);
@@ -2235,7 +2608,8 @@ private:
         }
         for (const float s : {-1.f, 1.f})
             for (int i = 0; i < 3; ++i) {
-                const float bx = x + s * U(10 + static_cast<float>(i) * 11), w = U(8), y = g - U(40 - static_cast<float>(i) * 9);
+                const float bx = x + s * U(10 + static_cast<float>(i) * 11), w = U(8),
+                            y = g - U(40 - static_cast<float>(i) * 9);
                 const Rgba c = screens[(i * 2 + (s > 0)) % 6];
                 Fill(Rect(bx - w, y - U(1), bx + w, y + U(9)), Hex(0x20223a));
                 Fill(Rect(bx - w + U(0.6f), y - U(0.4f), bx + w - U(0.6f), y + U(8.4f)), c, 0.85f);
@@ -2253,21 +2627,27 @@ private:
     void Canopy(float g) {
         // A long vaulted screen over the street, glowing with colour.
         const float top = g - U(34), bottom = g - U(20);
-        const Shape vault = Intersect(Ellipse({Across(0.5f), bottom}, {Across(0.75f), bottom - top}), Rect(-2, top, m_width + 2, bottom));
-        Fill(vault, Linear({0, 0}, {m_width, 0}, {{0, Hex(0xff4fa8)}, {0.3f, Hex(0x6a4aff)}, {0.6f, Hex(0x3ae0ff)}, {1, Hex(0xffd23a)}}));
-        for (float px = 0; px < m_width; px += U(3)) Fill(Intersect(vault, Rect(px, top, px + Thin(0.15f), bottom)), Hex(0x1a1430), 0.5f);
+        const Shape vault = Intersect(Ellipse({Across(0.5f), bottom}, {Across(0.75f), bottom - top}),
+                                      Rect(-2, top, m_width + 2, bottom));
+        Fill(vault, Linear({0, 0}, {m_width, 0},
+                           {{0, Hex(0xff4fa8)}, {0.3f, Hex(0x6a4aff)}, {0.6f, Hex(0x3ae0ff)}, {1, Hex(0xffd23a)}}));
+        for (float px = 0; px < m_width; px += U(3))
+            Fill(Intersect(vault, Rect(px, top, px + Thin(0.15f), bottom)), Hex(0x1a1430), 0.5f);
         Fill(Grow(vault, U(2)), Hex(0xb06bff), 0.2f, U(4));
-        for (float px = U(3); px < m_width; px += U(12)) Fill(Rect(px, bottom, px + U(1), g + 1), Lit(Hex(0x3a3550), 0.1f));
+        for (float px = U(3); px < m_width; px += U(12))
+            Fill(Rect(px, bottom, px + U(1), g + 1), Lit(Hex(0x3a3550), 0.1f));
     }
 
     void NeonSigns(float g) {
         // Old signs resting in the yard: an arrow, a star, big letters.
         const Rgba pink = Hex(0xff4fa8), cyan = Hex(0x3ae0ff), gold = Hex(0xffd23a);
-        std::vector<Vec2> arrow{{Across(0.1f), g - U(20)}, {Across(0.3f), g - U(20)}, {Across(0.3f), g - U(24)}, {Across(0.38f), g - U(17)},
-                                {Across(0.3f), g - U(10)}, {Across(0.3f), g - U(14)}, {Across(0.1f), g - U(14)}};
+        std::vector<Vec2> arrow{{Across(0.1f), g - U(20)},  {Across(0.3f), g - U(20)}, {Across(0.3f), g - U(24)},
+                                {Across(0.38f), g - U(17)}, {Across(0.3f), g - U(10)}, {Across(0.3f), g - U(14)},
+                                {Across(0.1f), g - U(14)}};
         Fill(Polygon(arrow), Hex(0x3a2a4a));
         Glow(Outline(Polygon(arrow), U(0.3f)), gold);
-        for (float px = Across(0.12f); px < Across(0.3f); px += U(2)) Fill(Circle({px, g - U(17)}, U(0.6f)), Lighter(gold, 0.4f));
+        for (float px = Across(0.12f); px < Across(0.3f); px += U(2))
+            Fill(Circle({px, g - U(17)}, U(0.6f)), Lighter(gold, 0.4f));
         const Vec2 star{Across(0.58f), g - U(32)};
         Fill(Rect(star.x - U(0.6f), star.y, star.x + U(0.6f), g), Hex(0x3a3550));
         Glow(Outline(Polygon(StarPoints(star, U(8), U(3.5f), 5)), U(0.3f)), cyan);
@@ -2277,8 +2657,14 @@ private:
             const float w = U(2.4f), h = U(5);
             Shape glyph;
             switch (word[i]) {
-                case 'N': glyph = Polyline({{lx - w, ly}, {lx - w, ly - h * 2}, {lx + w, ly}, {lx + w, ly - h * 2}}, U(0.3f)); break;
-                case 'E': glyph = Union({Polyline({{lx + w, ly - h * 2}, {lx - w, ly - h * 2}, {lx - w, ly}, {lx + w, ly}}, U(0.3f)), Segment({lx - w, ly - h}, {lx + w * 0.6f, ly - h}, U(0.3f))}); break;
+                case 'N':
+                    glyph = Polyline({{lx - w, ly}, {lx - w, ly - h * 2}, {lx + w, ly}, {lx + w, ly - h * 2}}, U(0.3f));
+                    break;
+                case 'E':
+                    glyph = Union(
+                        {Polyline({{lx + w, ly - h * 2}, {lx - w, ly - h * 2}, {lx - w, ly}, {lx + w, ly}}, U(0.3f)),
+                         Segment({lx - w, ly - h}, {lx + w * 0.6f, ly - h}, U(0.3f))});
+                    break;
                 default: glyph = Outline(Ellipse({lx, ly - h}, {w, h}), U(0.3f)); break;
             }
             Fill(Rect(lx - w - U(1), ly - h * 2 - U(1), lx + w + U(1), ly + U(1)), Hex(0x2a2440));
@@ -2287,10 +2673,14 @@ private:
     }
 
     void AspenTree(Vec2 base, float size, float distance) {
-        const Rgba bark = Lit(Hex(0xf0ece4), distance), leaf = Lit(Mix(Hex(0xf2c23a), Hex(0xf29a2a), m_random.Unit()), distance);
+        const Rgba bark = Lit(Hex(0xf0ece4), distance),
+                   leaf = Lit(Mix(Hex(0xf2c23a), Hex(0xf29a2a), m_random.Unit()), distance);
         Fill(Rect(base.x - size * 0.04f, base.y - size, base.x + size * 0.04f, base.y + 1), bark);
-        for (float y = base.y - size * 0.8f; y < base.y; y += size * 0.12f) Fill(Rect(base.x - size * 0.04f, y, base.x + size * 0.01f, y + size * 0.02f), Lit(Hex(0x3a3a3a), distance), 0.7f);
-        const Shape crown = Union({Ellipse({base.x, base.y - size * 0.85f}, {size * 0.2f, size * 0.32f}), Circle({base.x - size * 0.12f, base.y - size * 0.6f}, size * 0.14f),
+        for (float y = base.y - size * 0.8f; y < base.y; y += size * 0.12f)
+            Fill(Rect(base.x - size * 0.04f, y, base.x + size * 0.01f, y + size * 0.02f), Lit(Hex(0x3a3a3a), distance),
+                 0.7f);
+        const Shape crown = Union({Ellipse({base.x, base.y - size * 0.85f}, {size * 0.2f, size * 0.32f}),
+                                   Circle({base.x - size * 0.12f, base.y - size * 0.6f}, size * 0.14f),
                                    Circle({base.x + size * 0.13f, base.y - size * 0.66f}, size * 0.13f)});
         Fill(crown, Vertical(base.y - size * 1.2f, base.y - size * 0.5f, Lighter(leaf, 0.15f), Darker(leaf, 0.1f)));
     }
@@ -2299,9 +2689,12 @@ private:
         const Rgba trunk = Lit(Hex(0x6a5a48), 0.f), leaf = Lit(Hex(0x5a8a4a), 0.f);
         const Vec2 fork = base + Vec2{0, -size * 0.5f};
         Fill(Segment(base, fork, size * 0.06f), trunk);
-        for (const auto& [dx, dy] : {std::pair{-0.35f, -0.85f}, std::pair{0.3f, -0.95f}, std::pair{0.05f, -1.05f}, std::pair{-0.5f, -0.6f}}) {
+        for (const auto& [dx, dy] :
+             {std::pair{-0.35f, -0.85f}, std::pair{0.3f, -0.95f}, std::pair{0.05f, -1.05f}, std::pair{-0.5f, -0.6f}}) {
             const Vec2 tip = base + Vec2{size * dx, size * dy};
-            Fill(Sweep(fork, Lerp(fork, tip, 0.5f) + Vec2{size * dx * 0.2f, 0}, tip, [&](float) { return size * 0.04f; }), trunk);
+            Fill(Sweep(fork, Lerp(fork, tip, 0.5f) + Vec2{size * dx * 0.2f, 0}, tip,
+                       [&](float) { return size * 0.04f; }),
+                 trunk);
             Fill(Polygon(StarPoints(tip, size * 0.12f, size * 0.05f, 9)), leaf);
         }
     }
@@ -2362,8 +2755,8 @@ private:
         // A picture of something out at sea shows more water, one of something on the beach
         // more sand.
         const Landmark motif = m_recipe.landmark;
-        const bool atSea = motif == Landmark::WhaleTail || motif == Landmark::TallShip || motif == Landmark::Sailboats ||
-                           motif == Landmark::SeaArch || motif == Landmark::Surfboards;
+        const bool atSea = motif == Landmark::WhaleTail || motif == Landmark::TallShip ||
+                           motif == Landmark::Sailboats || motif == Landmark::SeaArch || motif == Landmark::Surfboards;
         const bool onSand = motif == Landmark::Lifeguard || motif == Landmark::Buoy || motif == Landmark::BeachCars ||
                             motif == Landmark::Driftwood || motif == Landmark::Cottages || motif == Landmark::Seals;
         const float horizon = m_height * (m_portrait ? 0.7f : atSea ? 0.5f : onSand ? 0.54f : 0.6f);
@@ -2421,14 +2814,17 @@ private:
             float py = m_height - U(10);
             while (py < m_height && dune({px, py}) > 0) py += 1.f;
             const float h = U(m_random.Range(3, 7));
-            Fill(Sweep({px, py + U(1)}, {px + U(0.3f), py - h * 0.5f}, {px + U(m_random.Range(-1.5f, 2.5f)), py - h}, [this](float t) { return U(0.3f * (1 - t)); }),
+            Fill(Sweep({px, py + U(1)}, {px + U(0.3f), py - h * 0.5f}, {px + U(m_random.Range(-1.5f, 2.5f)), py - h},
+                       [this](float t) { return U(0.3f * (1 - t)); }),
                  Lit(Mix(Hex(0x8a9a4a), Hex(0xb8b060), m_random.Unit()), 0.f));
         }
         for (int i = 0; i < 5; ++i) {
-            const float px = x - U(18) + U(static_cast<float>(i) * 7), py = m_height - U(7) + U(std::fabs(static_cast<float>(i) - 2) * 1.5f);
+            const float px = x - U(18) + U(static_cast<float>(i) * 7),
+                        py = m_height - U(7) + U(std::fabs(static_cast<float>(i) - 2) * 1.5f);
             Fill(Rect(px, py - U(5), px + U(0.8f), py + U(2)), Lit(Hex(0x9a8a74), 0.f));
         }
-        Fill(Polyline({{x - U(18), m_height - U(10)}, {x + U(10), m_height - U(8)}}, Thin(0.2f)), Lit(Hex(0x9a8a74), 0.f));
+        Fill(Polyline({{x - U(18), m_height - U(10)}, {x + U(10), m_height - U(8)}}, Thin(0.2f)),
+             Lit(Hex(0x9a8a74), 0.f));
         (void)shore;
     }
 
@@ -2568,18 +2964,23 @@ private:
             for (const float x : {left, right})
                 for (int i = 1; i <= 6; ++i)
                     for (const float s : {-1.f, 1.f})
-                        Fill(Segment({x, topY + U(2)}, {x + s * U(4.5f) * static_cast<float>(i), deck}, line * 0.6f), steel, 0.8f);
+                        Fill(Segment({x, topY + U(2)}, {x + s * U(4.5f) * static_cast<float>(i), deck}, line * 0.6f),
+                             steel, 0.8f);
         Fill(Rect(-2, deck, m_width + 2, deck + U(1.6f)), steel);
         Fill(Rect(-2, deck + U(1.6f), m_width + 2, deck + U(2.4f)), Darker(steel, 0.3f));
         for (const float x : {left, right}) {
             if (stone) {
                 const Rgba granite = Lit(Hex(0xb8aa94), 0.15f);
-                const Shape pier = Union(Rect(x - U(4.5f), topY - U(2), x + U(4.5f), water + 1), Rect(x - U(5.2f), topY - U(3), x + U(5.2f), topY - U(1)));
-                const Shape arches = Union({RoundRect({x - U(2), topY + U(12)}, {U(1.2f), U(6)}, U(1.2f)), RoundRect({x + U(2), topY + U(12)}, {U(1.2f), U(6)}, U(1.2f)),
-                                            Polygon({{x - U(3.2f), topY + U(6.5f)}, {x - U(2), topY + U(4)}, {x - U(0.8f), topY + U(6.5f)}}),
-                                            Polygon({{x + U(0.8f), topY + U(6.5f)}, {x + U(2), topY + U(4)}, {x + U(3.2f), topY + U(6.5f)}})});
+                const Shape pier = Union(Rect(x - U(4.5f), topY - U(2), x + U(4.5f), water + 1),
+                                         Rect(x - U(5.2f), topY - U(3), x + U(5.2f), topY - U(1)));
+                const Shape arches = Union(
+                    {RoundRect({x - U(2), topY + U(12)}, {U(1.2f), U(6)}, U(1.2f)),
+                     RoundRect({x + U(2), topY + U(12)}, {U(1.2f), U(6)}, U(1.2f)),
+                     Polygon({{x - U(3.2f), topY + U(6.5f)}, {x - U(2), topY + U(4)}, {x - U(0.8f), topY + U(6.5f)}}),
+                     Polygon({{x + U(0.8f), topY + U(6.5f)}, {x + U(2), topY + U(4)}, {x + U(3.2f), topY + U(6.5f)}})});
                 Fill(Subtract(pier, arches), Vertical(topY, water, Lighter(granite, 0.08f), Darker(granite, 0.12f)));
-                Fill(Intersect(Subtract(pier, arches), Rect(x + U(2.5f), topY - U(3), x + U(6), water)), Darker(granite, 0.15f), 0.6f);
+                Fill(Intersect(Subtract(pier, arches), Rect(x + U(2.5f), topY - U(3), x + U(6), water)),
+                     Darker(granite, 0.15f), 0.6f);
                 continue;
             }
             std::vector<Shape> parts{Rect(x - U(2.6f), topY - U(1), x - U(1.1f), water + 1),
@@ -2668,10 +3069,12 @@ private:
         if (m_recipe.landmark == Landmark::AspenGrove) {
             const float cx = Across(0.62f), base = m_ground + U(12);
             Block(cx - U(7), base - U(8), cx + U(7), base, Lit(Hex(0x8a5a3a), 0.f));
-            Fill(Polygon({{cx - U(9), base - U(8)}, {cx, base - U(15)}, {cx + U(9), base - U(8)}}), Lit(Hex(0xf4f4f8), 0.f));
+            Fill(Polygon({{cx - U(9), base - U(8)}, {cx, base - U(15)}, {cx + U(9), base - U(8)}}),
+                 Lit(Hex(0xf4f4f8), 0.f));
             Fill(Rect(cx - U(1.5f), base - U(5), cx + U(1.5f), base), Dark() ? Hex(0xffd98a) : Lit(Hex(0x4a3a2a), 0.f));
             for (float x = U(1); x < m_width; x += U(m_random.Range(4, 7)))
-                if (std::fabs(x - cx) > U(10)) AspenTree({x, m_height + U(m_random.Range(-2, 2))}, U(m_random.Range(14, 24)), 0.f);
+                if (std::fabs(x - cx) > U(10))
+                    AspenTree({x, m_height + U(m_random.Range(-2, 2))}, U(m_random.Range(14, 24)), 0.f);
             return;
         }
         for (float x = U(1); x < m_width; x += U(m_random.Range(12, 22)))
@@ -2718,7 +3121,8 @@ private:
 
     void PaintDesert() {
         const bool redRock = m_recipe.landmark == Landmark::JoshuaTrees;
-        RockLayer(Plateaus(m_ground - U(2), 16, 30, 8, 20), m_ground - U(32), m_ground, Hex(redRock ? 0xd86a4a : 0xeea27a), 0.45f);
+        RockLayer(Plateaus(m_ground - U(2), 16, 30, 8, 20), m_ground - U(32), m_ground,
+                  Hex(redRock ? 0xd86a4a : 0xeea27a), 0.45f);
         const float buttes = m_portrait ? 2 : 3;
         for (int i = 0; i < static_cast<int>(buttes); ++i) {
             const float x = Across((static_cast<float>(i) + m_random.Range(0.25f, 0.75f)) / buttes),
@@ -2812,9 +3216,10 @@ private:
         // Monuments on the mall stand at the far end of a reflecting pool.
         const bool pool = landmark == Landmark::Obelisk || landmark == Landmark::Columns;
         const bool big = pool || landmark == Landmark::WhiteHouse || landmark == Landmark::Castle ||
-                         landmark == Landmark::Spires || landmark == Landmark::LibertyBell || landmark == Landmark::GoldDome ||
-                         landmark == Landmark::Ballpark || landmark == Landmark::Coaster ||
-                         landmark == Landmark::Mission || landmark == Landmark::StoneCarvings || landmark == Landmark::Steeple;
+                         landmark == Landmark::Spires || landmark == Landmark::LibertyBell ||
+                         landmark == Landmark::GoldDome || landmark == Landmark::Ballpark ||
+                         landmark == Landmark::Coaster || landmark == Landmark::Mission ||
+                         landmark == Landmark::StoneCarvings || landmark == Landmark::Steeple;
         if (landmark == Landmark::Capitol) {
             PaintLandmark(Landmark::Capitol, Across(m_portrait ? 0.34f : 0.3f), 0.35f);
             Obelisk(Across(m_portrait ? 0.8f : 0.72f), 0.45f);
@@ -2823,7 +3228,8 @@ private:
             PaintMotif(landmark, Across(0.5f), m_ground + U(4), 0.2f);
             Lawn(m_ground + U(11), U(1.4f), 0.f, Hex(0x74c75c));
             for (float x = U(2); x < m_width; x += U(m_random.Range(8, 14)))
-                if (std::fabs(x - Across(0.5f)) > U(22)) RoundTree({x, m_ground + U(m_random.Range(2, 4))}, U(m_random.Range(4.5f, 6)), 0.2f);
+                if (std::fabs(x - Across(0.5f)) > U(22))
+                    RoundTree({x, m_ground + U(m_random.Range(2, 4))}, U(m_random.Range(4.5f, 6)), 0.2f);
             RoundTree({Across(0.08f), m_height - U(2)}, U(9), 0.f);
             RoundTree({Across(0.93f), m_height}, U(8), 0.f);
             return;
@@ -2837,9 +3243,11 @@ private:
             const float x = Across(pool || landmark == Landmark::Ballpark ? 0.5f : 0.56f);
             PaintMotif(landmark, x, m_ground + U(4), 0.2f);
             Lawn(m_ground + U(6), U(0.6f), 0.f, Hex(0x74c75c));
-            if (pool) ReflectingPool(m_ground + U(9), m_ground + U(15), x, U(landmark == Landmark::Obelisk ? 2.f : 14.f));
+            if (pool)
+                ReflectingPool(m_ground + U(9), m_ground + U(15), x, U(landmark == Landmark::Obelisk ? 2.f : 14.f));
             if (landmark == Landmark::Steeple)
-                Fill(Sweep({x, m_ground + U(6)}, {x - U(14), m_ground + U(12)}, {x + U(4), m_height + U(4)}, [this](float t) { return U(0.8f + 3.f * t); }),
+                Fill(Sweep({x, m_ground + U(6)}, {x - U(14), m_ground + U(12)}, {x + U(4), m_height + U(4)},
+                           [this](float t) { return U(0.8f + 3.f * t); }),
                      Lit(Hex(0xb8523e), 0.f));
             RoundTree({Across(0.06f), m_height - U(2)}, U(8), 0.f);
             if (landmark == Landmark::StoneCarvings) Palm({Across(0.92f), m_height}, U(34), -0.5f, 0.f);
@@ -2931,7 +3339,8 @@ private:
         Fill(nearHills, Lit(Hex(0xa9b06e), 0.3f));
         for (float x = U(2); x < m_width; x += U(m_random.Range(5, 10)))
             RoundTree({x, m_ground - U(m_random.Range(1, 4))}, U(m_random.Range(1.6f, 2.4f)), 0.3f);
-        if (landmark == Landmark::Villa || landmark == Landmark::Museum) PaintMotif(landmark, Across(0.52f), m_ground + U(1), 0.1f);
+        if (landmark == Landmark::Villa || landmark == Landmark::Museum)
+            PaintMotif(landmark, Across(0.52f), m_ground + U(1), 0.1f);
         // The boulevard: a sidewalk, the road with its lane marks, the lawn in front.
         const float road = m_ground + U(4);
         Fill(Rect(-2, m_ground, m_width + 2, road), Lit(Hex(0xe6dccb), 0.1f));

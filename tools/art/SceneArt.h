@@ -28,8 +28,8 @@ enum class Landscape {
     Farmland,   // fields and fences; Landmark::Cannon for a battlefield
     SeaCliffs,  // fluted green cliffs straight into the sea
     CraterLake,
-    Dam,        // a curved dam wall holding a lake in a desert gorge
-    Peak,       // one great mountain; Landmark::Massif and Landmark::Granite vary it
+    Dam,   // a curved dam wall holding a lake in a desert gorge
+    Peak,  // one great mountain; Landmark::Massif and Landmark::Granite vary it
     CarvedFaces,
     GraniteValley,  // a dome and a sheer cliff over a green valley floor
     RockFins,       // upright red sandstone fins

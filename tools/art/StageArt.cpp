@@ -279,7 +279,8 @@ PlaceLook LookOfStage(const std::string& stageId) {
 }
 
 bool KnowsLevel(const std::string& levelId) {
-    return std::any_of(std::begin(kLevels), std::end(kLevels), [&](const KnownLevel& known) { return levelId == known.id; });
+    return std::any_of(std::begin(kLevels), std::end(kLevels),
+                       [&](const KnownLevel& known) { return levelId == known.id; });
 }
 
 SceneRecipe SceneOfLevel(const PlaceLook& stage, const LevelInfo& level, int index) {

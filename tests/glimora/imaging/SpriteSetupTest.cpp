@@ -60,7 +60,8 @@ private:
 
 StageData Stage(const std::string& id, const std::vector<std::string>& levelIds = {}) {
     std::vector<LevelData> levels;
-    for (const std::string& levelId : levelIds) levels.emplace_back(IdentityData(levelId, levelId), std::vector<SubLevelData>{});
+    for (const std::string& levelId : levelIds)
+        levels.emplace_back(IdentityData(levelId, levelId), std::vector<SubLevelData>{});
     return StageData(StaticStageData({id, id}, false), std::move(levels));
 }
 
@@ -117,9 +118,9 @@ TEST_F(SpriteSetupTest, BackgroundTableGivesEachLevelItsOwnBackgroundWhenAllAreD
     Draw("bg", "city_harbor");  // one level of two drawn: the stage's background serves both
     Draw("bg", "coast_bay");    // and without the stage's, none
 
-    const std::vector<GameSpriteBgData> table =
-        BuildBackgroundTable(store, {Stage("spots", {"canyon", "falls"}), Stage("city", {"harbor", "market"}),
-                                     Stage("coast", {"bay", "dunes"})});
+    const std::vector<GameSpriteBgData> table = BuildBackgroundTable(
+        store,
+        {Stage("spots", {"canyon", "falls"}), Stage("city", {"harbor", "market"}), Stage("coast", {"bay", "dunes"})});
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].Id, "spots");
     EXPECT_EQ(table[0].SpriteBgMain, (std::vector<Platform::SpriteHandle>{canyon, falls}));
