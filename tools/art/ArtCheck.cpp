@@ -109,7 +109,7 @@ LikenessReport CompareGroupPictures(const std::filesystem::path& assetsDir, cons
     }
     std::vector<std::pair<std::string, Thumbnail>> pictures;
     for (const nlohmann::json& group : manifest["groups"]) {
-        if (!group.is_object() || group.value("id", "") != groupId || !group.contains("sprites") ||
+        if (!group.is_object() || !group.contains("id") || group["id"] != groupId || !group.contains("sprites") ||
             !group["sprites"].is_array())
             continue;
         for (const nlohmann::json& entry : group["sprites"]) {

@@ -279,16 +279,16 @@ TEST(ArtScenes, ASpotOfItsOwnGetsAPuzzleBackgroundPerLevel) {
 }
 
 TEST(ArtScenes, EveryLandscapeCoversTheWholePictureAtEveryHour) {
-    const Landscape lands[] = {Landscape::City,      Landscape::Coast,    Landscape::Bridge,
-                               Landscape::Mountains, Landscape::Desert,   Landscape::Neon,
-                               Landscape::Park,      Landscape::Southern, Landscape::Hills};
+    // The first few with a landmark of theirs, the rest as they are.
     const Landmark landmarks[] = {Landmark::SteppedSpire, Landmark::Lighthouse, Landmark::None,
                                   Landmark::None,         Landmark::None,       Landmark::None,
                                   Landmark::Capitol,      Landmark::None,       Landmark::None};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kLandscapes; ++i) {
         for (int time = 0; time < kTimesOfDay; ++time) {
             for (const auto& [w, h] : {std::pair{90, 160}, std::pair{180, 64}}) {
-                SceneRecipe recipe{lands[i], landmarks[i], static_cast<TimeOfDay>(time), time % 2 == 0, time == 1, 7u};
+                const Landmark landmark = i < static_cast<int>(std::size(landmarks)) ? landmarks[i] : Landmark::None;
+                SceneRecipe recipe{static_cast<Landscape>(i), landmark, static_cast<TimeOfDay>(time), time % 2 == 0,
+                                   time == 1, 7u};
                 Canvas canvas(w, h);
                 PaintScene(canvas, recipe);
                 int holes = 0;
@@ -450,8 +450,10 @@ TEST(ArtCheck, NearIdenticalPicturesOfAGroupAreFlaggedAndTheClosestPairNamed) {
         nlohmann::json entries = nlohmann::json::array();
         for (const std::string& id : ids)
             entries.push_back({{"id", id}, {"file", "level/" + id + ".png"}, {"width", 160}, {"height", 100}});
-        std::ofstream(sprites / "manifest.json")
-            << nlohmann::json{{"groups", {{{"id", "level"}, {"sprites", entries}}}}}.dump();
+        // A group of another kind is passed over whatever its id is.
+        const nlohmann::json groups = {{{"id", 7}, {"sprites", nlohmann::json::array()}},
+                                       {{"id", "level"}, {"sprites", entries}}};
+        std::ofstream(sprites / "manifest.json") << nlohmann::json{{"groups", groups}}.dump();
     };
 
     manifest({"beach", "canyon", "same_beach", "strip"});

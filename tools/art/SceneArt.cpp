@@ -1442,7 +1442,7 @@ private:
         switch (landmark) {
             case Landmark::FerrisPier: FerrisPier(horizon, shore); break;
             case Landmark::Lifeguard: Scaled(1.4f, [&] { Lifeguard(right, shore + U(6)); }); break;
-            case Landmark::DecoHotels: DecoHotels(horizon, shore); break;
+            case Landmark::DecoHotels: DecoHotels(shore); break;
             case Landmark::Buoy: Scaled(1.3f, [&] { Buoy(right, shore + U(8)); }); break;
             case Landmark::BeachCars: BeachCars(shore); break;
             case Landmark::Surfboards: Surfboards(horizon, shore); break;
@@ -1503,7 +1503,7 @@ private:
         Flag({x + U(6), base - U(24)}, U(1.6f), Lit(Hex(0xe8453c), 0.f));
     }
 
-    void DecoHotels(float horizon, float shore) {
+    void DecoHotels(float shore) {
         static const Rgba pastel[] = {Hex(0xf7c6d2), Hex(0xbfe6e0), Hex(0xfbe6b0), Hex(0xd8c8f0), Hex(0xc8e6f7)};
         // The hotels stand along the back of the beach, on the left.
         const float base = shore - U(1);
@@ -1522,7 +1522,6 @@ private:
                      pastel[(i + 2) % 5]);
             x += w + U(1);
         }
-        (void)horizon;
     }
 
     void Buoy(float x, float base) {
@@ -1850,7 +1849,7 @@ private:
         if (landmark == Landmark::Ferry) {
             Mountains(horizon, 10, 22, Hex(0x9cb2da), 0.6f, true);
             skyline = FarSkyline(4, 14, 0.5f, 0.55f, 0.95f);
-            Needle(Across(0.8f), horizon, 0.5f, 0.45f);
+            DistantNeedle(Across(0.8f), horizon, 0.5f, 0.45f);
         } else if (landmark == Landmark::Memorial) {
             Fill(Range(horizon, 4, 12, 14, 22).shape, Lit(Hex(0x5f9a5e), 0.6f));
         } else {
@@ -1876,7 +1875,7 @@ private:
             }
     }
 
-    void Needle(float x, float g, float d, float scale) {
+    void DistantNeedle(float x, float g, float d, float scale) {
         const Rgba body = Lit(Hex(0xe8ecf4), d);
         Fill(Polygon({{x - U(2.5f * scale), g + 1},
                       {x - U(0.5f * scale), g - U(28 * scale)},
@@ -2793,7 +2792,7 @@ private:
         const float baseX = palmsLeft ? Across(landmark == Landmark::DecoHotels ? 0.9f : 0.12f) : Across(0.88f);
         const float tall = m_portrait ? 44.f : 62.f;
         if (!m_recipe.palms) {
-            DuneGrass(baseX, shore);
+            DuneGrass(baseX);
             return;
         }
         if (landmark == Landmark::DecoHotels) {
@@ -2806,7 +2805,7 @@ private:
     }
 
     // Where palms do not grow: a grassy dune with a weathered fence running down it.
-    void DuneGrass(float x, float shore) {
+    void DuneGrass(float x) {
         const Shape dune = Ellipse({x, m_height + U(4)}, {U(30), U(16)});
         Fill(dune, Vertical(m_height - U(12), m_height, Lit(Hex(0xf0d8a4), 0.f), Lit(Hex(0xe0c48a), 0.f)));
         for (int i = 0; i < 60; ++i) {
@@ -2825,7 +2824,6 @@ private:
         }
         Fill(Polyline({{x - U(18), m_height - U(10)}, {x + U(10), m_height - U(8)}}, Thin(0.2f)),
              Lit(Hex(0x9a8a74), 0.f));
-        (void)shore;
     }
 
     void PaintShells(const Shape& sand, float shore) {

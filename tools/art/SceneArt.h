@@ -36,7 +36,7 @@ enum class Landscape {
     CliffDwellings,
     Geyser
 };
-constexpr int kLandscapes = 25;
+constexpr int kLandscapes = 25;  // how many there are, for going through them all
 
 enum class Landmark {
     None,
