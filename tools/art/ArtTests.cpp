@@ -285,7 +285,7 @@ TEST(ArtScenes, EveryLandscapeCoversTheWholePictureAtEveryHour) {
                                   Landmark::Capitol,      Landmark::None,       Landmark::None};
     for (int i = 0; i < kLandscapes; ++i) {
         for (int time = 0; time < kTimesOfDay; ++time) {
-            for (const auto& [w, h] : {std::pair{60, 107}, std::pair{120, 43}}) {
+            for (const auto& [w, h] : {std::pair{45, 80}, std::pair{96, 34}}) {
                 const Landmark landmark = i < static_cast<int>(std::size(landmarks)) ? landmarks[i] : Landmark::None;
                 SceneRecipe recipe{static_cast<Landscape>(i), landmark, static_cast<TimeOfDay>(time), time % 2 == 0,
                                    time == 1, 7u};
