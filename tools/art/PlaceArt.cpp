@@ -352,14 +352,20 @@ void ScenePainter::Cypress(Vec2 base, float size, float distance) {
                   base + Vec2{-size * 0.02f, -size}, base + Vec2{size * 0.02f, -size},
                   base + Vec2{size * 0.03f, -size * 0.3f}, base + Vec2{size * 0.12f, 0}}),
          bark);
-    const Shape crown = Union({Ellipse(base + Vec2{0, -size * 0.98f}, {size * 0.32f, size * 0.09f}),
-                               Ellipse(base + Vec2{-size * 0.18f, -size * 0.8f}, {size * 0.2f, size * 0.07f}),
-                               Ellipse(base + Vec2{size * 0.2f, -size * 0.74f}, {size * 0.18f, size * 0.06f})});
-    Fill(crown, leaf);
-    for (int i = 0; i < 9; ++i) {
-        const float x = base.x + m_random.Range(-0.3f, 0.3f) * size, y = base.y - size * m_random.Range(0.72f, 0.95f);
-        Fill(Sweep({x, y}, {x + size * 0.01f, y + size * 0.08f}, {x, y + size * m_random.Range(0.12f, 0.25f)},
-                   [&](float t) { return size * 0.015f * (1 - t * 0.7f); }),
+    // Ragged tufts along short limbs, hung with long grey beards of moss.
+    std::vector<Shape> tufts;
+    for (int i = 0; i < 7; ++i) {
+        const float t = static_cast<float>(i) / 6.f;
+        const Vec2 at = base + Vec2{size * (t - 0.5f) * 0.46f, -size * (0.7f + 0.3f * std::sin(t * kPi))};
+        Fill(Segment(base + Vec2{0, -size * 0.75f}, at, size * 0.012f), bark);
+        tufts.push_back(Ellipse(at, {size * m_random.Range(0.07f, 0.11f), size * m_random.Range(0.035f, 0.05f)}));
+    }
+    const Shape crown = Union(tufts);
+    Fill(crown, Vertical(base.y - size * 1.05f, base.y - size * 0.65f, Lighter(leaf, 0.1f), Darker(leaf, 0.15f)));
+    for (int i = 0; i < 16; ++i) {
+        const float x = base.x + m_random.Range(-0.26f, 0.26f) * size, y = base.y - size * m_random.Range(0.7f, 0.95f);
+        Fill(Sweep({x, y}, {x + size * 0.01f, y + size * 0.1f}, {x - size * 0.01f, y + size * m_random.Range(0.16f, 0.32f)},
+                   [&](float t) { return size * 0.018f * (1 - t * 0.6f); }),
              moss, 0.85f);
     }
 }
