@@ -403,6 +403,13 @@ void ScenePainter::PaintSwamp() {
         Fill(Circle(boat + Vec2{U(2), -U(3.5f)}, U(1)), Lit(Hex(0x8a5a3a), 0.f));
         Fill(Ellipse(boat + Vec2{-U(14), 0}, {U(8), U(1)}), Hex(0xffffff), 0.5f);
         m_unit /= 1.6f;
+        // An alligator's snout and eyes just above the water.
+        const Vec2 gator{Across(0.22f), water + U(15)};
+        const Rgba hide = Lit(Hex(0x3e5a3a), 0.f);
+        Fill(Ellipse(gator, {U(7), U(0.9f)}), hide);
+        for (int i = 0; i < 5; ++i) Fill(Circle(gator + Vec2{U(-4 + 1.6f * static_cast<float>(i)), -U(0.6f)}, U(0.45f)), hide);
+        for (const float s : {-1.f, 1.f}) Fill(Circle(gator + Vec2{U(4.5f + s * 0.6f), -U(0.9f)}, U(0.55f)), Darker(hide, 0.2f));
+        Fill(Ellipse(gator + Vec2{0, U(0.8f)}, {U(10), U(0.6f)}), Hex(0xffffff), 0.35f);
     } else {
         for (int i = 0; i < 12; ++i)
             Fill(Ellipse({Across(m_random.Range(0, 1)), m_random.Range(water + U(6), m_height)}, {U(1.6f), U(0.6f)}),
