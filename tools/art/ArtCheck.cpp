@@ -2,9 +2,14 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +54,91 @@ std::string PictureProblem(const std::string& bytes, int width, int height) {
     return problem;
 }
 
+// A picture shrunk to a few pixels: what the eye takes in at a glance. Colours are weighted by
+// their coverage, as they look over a dark menu.
+constexpr int kThumbWidth = 32, kThumbHeight = 20;
+using Thumbnail = std::array<float, kThumbWidth * kThumbHeight * 3>;
+
+std::optional<Thumbnail> ThumbnailOf(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) return std::nullopt;
+    Thumbnail thumb{};
+    std::array<float, kThumbWidth * kThumbHeight> counts{};
+    if (w > 0 && h > 0) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
+                const std::size_t cell =
+                    static_cast<std::size_t>(y * kThumbHeight / h * kThumbWidth + x * kThumbWidth / w);
+                for (int c = 0; c < 3; ++c) thumb[cell * 3 + c] += static_cast<float>(p[c]) * p[3] / 255.f;
+                counts[cell] += 1;
+            }
+        }
+    }
+    stbi_image_free(pixels);
+    for (std::size_t cell = 0; cell < counts.size(); ++cell)
+        for (int c = 0; c < 3; ++c) thumb[cell * 3 + c] /= std::max(counts[cell], 1.f);
+    return thumb;
+}
+
+double Distance(const Thumbnail& a, const Thumbnail& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+    return sum / static_cast<double>(a.size());
+}
+
+std::string Figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 }  // namespace
+
+LikenessReport CompareGroupPictures(const std::filesystem::path& assetsDir, const std::string& groupId,
+                                    double nearIdentical) {
+    const std::filesystem::path folder = assetsDir / "sprites";
+    std::ifstream in(folder / "manifest.json");
+    const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    LikenessReport report;
+    if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("groups") ||
+        !manifest["groups"].is_array()) {
+        report.problems.push_back((folder / "manifest.json").string() + " cannot be read to compare " + groupId);
+        return report;
+    }
+    std::vector<std::pair<std::string, Thumbnail>> pictures;
+    for (const nlohmann::json& group : manifest["groups"]) {
+        if (!group.is_object() || !group.contains("id") || group["id"] != groupId || !group.contains("sprites") ||
+            !group["sprites"].is_array())
+            continue;
+        for (const nlohmann::json& entry : group["sprites"]) {
+            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("file") ||
+                !entry["file"].is_string() || !InsideFolder(entry["file"].get<std::string>()))
+                continue;  // the sprite check reports these
+            const std::string id = entry["id"].get<std::string>();
+            if (auto thumb = ThumbnailOf(folder / entry["file"].get<std::string>()))
+                pictures.emplace_back(id, *thumb);
+            else
+                report.problems.push_back(groupId + "/" + id + " cannot be compared: it does not decode");
+        }
+    }
+    bool first = true;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+            const double distance = Distance(pictures[i].second, pictures[j].second);
+            if (first || distance < report.distance) {
+                report.first = pictures[i].first, report.second = pictures[j].first, report.distance = distance;
+                first = false;
+            }
+            if (distance < nearIdentical)
+                report.problems.push_back(groupId + "/" + pictures[i].first + " and " + groupId + "/" +
+                                          pictures[j].first + " are near-identical (" + Figure(distance) + ", under " +
+                                          Figure(nearIdentical) + ")");
+        }
+    }
+    return report;
+}
 
 std::vector<std::string> CheckSprites(const std::filesystem::path& assetsDir) {
     const std::filesystem::path folder = assetsDir / "sprites";

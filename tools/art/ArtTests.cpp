@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "Content.h"
 #include "SceneArt.h"
+#include "StageArt.h"
 #include "TextArt.h"
 
 namespace Glimora::Art {
@@ -218,17 +219,76 @@ TEST(ArtLetters, EveryStyleDrawsEachLetterWhole) {
 
 // ---- scenes ----
 
+// Every level of the shipped content has a picture of its own place, and every one of them, in
+// the level selection's shape and the puzzle background's, is painted edge to edge.
+TEST(ArtScenes, EveryShippedLevelHasItsOwnSceneCoveringThePicture) {
+    std::ifstream in(GLIMORA_ART_CONTENT);
+    const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const std::optional<ContentInfo> content = ReadContent(json, &error);
+    ASSERT_TRUE(content) << error;
+    int levels = 0;
+    for (const StageInfo& stage : content->stages) {
+        const PlaceLook look = LookOfStage(stage.id);
+        for (std::size_t i = 0; i < stage.levels.size(); ++i, ++levels) {
+            const LevelInfo& level = stage.levels[i];
+            EXPECT_TRUE(KnowsLevel(level.id)) << level.id << " would be a recolour of its stage";
+            const SceneRecipe recipe = SceneOfLevel(look, level, static_cast<int>(i));
+            for (const auto& [w, h] : {std::pair{64, 40}, std::pair{36, 64}}) {
+                Canvas canvas(w, h);
+                PaintScene(canvas, recipe);
+                int holes = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) holes += canvas.Pixel(x, y).a < 0.999f;
+                EXPECT_EQ(holes, 0) << level.id << " at " << w << "x" << h;
+            }
+        }
+    }
+    EXPECT_GT(levels, 90);
+}
+
+// Palms stand on the shore only where they grow: a northern beach has none of their trunks.
+TEST(ArtScenes, PalmsOnlyWhereTheSceneSaysTheyGrow) {
+    const auto trunkPixels = [](bool palms) {
+        SceneRecipe recipe{Landscape::Coast, Landmark::Lighthouse, TimeOfDay::Day, true, false, 11u, palms};
+        Canvas canvas(240, 150);
+        PaintScene(canvas, recipe);
+        const Rgba trunk = Hex(0xb07e52);
+        int count = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x) {
+                const Rgba p = canvas.Pixel(x, y);
+                count += std::fabs(p.r - trunk.r) + std::fabs(p.g - trunk.g) + std::fabs(p.b - trunk.b) < 0.1f;
+            }
+        return count;
+    };
+    EXPECT_GT(trunkPixels(true), 100);
+    EXPECT_EQ(trunkPixels(false), 0);
+    EXPECT_FALSE(LookOfStage("mass").scene.palms) << "New England";
+    EXPECT_TRUE(LookOfStage("hawaii").scene.palms);
+}
+
+TEST(ArtScenes, ASpotOfItsOwnGetsAPuzzleBackgroundPerLevel) {
+    ContentInfo content;
+    content.stages = {{"tourist_spots", "Tourist Spots", {{"grand_canyon", "Grand Canyon"}, {"denali", "Denali"}}},
+                      {"hawaii", "Hawaii", {{"maui", "Maui"}}}};
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const SpriteJob& job : StageJobs(content, Fonts())) groups[job.group].push_back(job.id);
+    EXPECT_EQ(groups["bg"], (std::vector<std::string>{"tourist_spots_grand_canyon", "tourist_spots_denali", "hawaii"}));
+    EXPECT_EQ(groups["ending_bg"], (std::vector<std::string>{"tourist_spots", "hawaii"}));
+}
+
 TEST(ArtScenes, EveryLandscapeCoversTheWholePictureAtEveryHour) {
-    const Landscape lands[] = {Landscape::City,      Landscape::Coast,    Landscape::Bridge,
-                               Landscape::Mountains, Landscape::Desert,   Landscape::Neon,
-                               Landscape::Park,      Landscape::Southern, Landscape::Hills};
+    // The first few with a landmark of theirs, the rest as they are.
     const Landmark landmarks[] = {Landmark::SteppedSpire, Landmark::Lighthouse, Landmark::None,
                                   Landmark::None,         Landmark::None,       Landmark::None,
                                   Landmark::Capitol,      Landmark::None,       Landmark::None};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kLandscapes; ++i) {
         for (int time = 0; time < kTimesOfDay; ++time) {
-            for (const auto& [w, h] : {std::pair{90, 160}, std::pair{180, 64}}) {
-                SceneRecipe recipe{lands[i], landmarks[i], static_cast<TimeOfDay>(time), time % 2 == 0, time == 1, 7u};
+            for (const auto& [w, h] : {std::pair{45, 80}, std::pair{96, 34}}) {
+                const Landmark landmark = i < static_cast<int>(std::size(landmarks)) ? landmarks[i] : Landmark::None;
+                SceneRecipe recipe{static_cast<Landscape>(i), landmark, static_cast<TimeOfDay>(time), time % 2 == 0,
+                                   time == 1, 7u};
                 Canvas canvas(w, h);
                 PaintScene(canvas, recipe);
                 int holes = 0;
@@ -370,6 +430,45 @@ TEST(ArtCheck, ReportsEachBrokenEntry) {
     }
     EXPECT_NE(std::find(problems.begin(), problems.end(), "g/good appears twice"), problems.end());
     EXPECT_EQ(problems.size(), 7u);
+}
+
+TEST(ArtCheck, NearIdenticalPicturesOfAGroupAreFlaggedAndTheClosestPairNamed) {
+    TempDir dir;
+    const fs::path sprites = dir.Path() / "sprites";
+    fs::create_directories(sprites / "level");
+    const auto scene = [](Landscape land, TimeOfDay time) {
+        Canvas canvas(160, 100);
+        PaintScene(canvas, {land, Landmark::None, time, true, false, 3u});
+        return canvas;
+    };
+    ASSERT_TRUE(scene(Landscape::Coast, TimeOfDay::Day).WritePng(sprites / "level/beach.png") &&
+                scene(Landscape::Coast, TimeOfDay::Day).WritePng(sprites / "level/same_beach.png") &&
+                scene(Landscape::Canyon, TimeOfDay::Golden).WritePng(sprites / "level/canyon.png") &&
+                scene(Landscape::Neon, TimeOfDay::Night).WritePng(sprites / "level/strip.png"));
+    std::ofstream(sprites / "level/broken.png") << "not a picture";
+    const auto manifest = [&](const std::vector<std::string>& ids) {
+        nlohmann::json entries = nlohmann::json::array();
+        for (const std::string& id : ids)
+            entries.push_back({{"id", id}, {"file", "level/" + id + ".png"}, {"width", 160}, {"height", 100}});
+        // A group of another kind is passed over whatever its id is.
+        const nlohmann::json groups = {{{"id", 7}, {"sprites", nlohmann::json::array()}},
+                                       {{"id", "level"}, {"sprites", entries}}};
+        std::ofstream(sprites / "manifest.json") << nlohmann::json{{"groups", groups}}.dump();
+    };
+
+    manifest({"beach", "canyon", "same_beach", "strip"});
+    LikenessReport report = CompareGroupPictures(dir.Path(), "level");
+    EXPECT_EQ(report.first, "beach");
+    EXPECT_EQ(report.second, "same_beach");
+    EXPECT_EQ(report.distance, 0);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0], "level/beach and level/same_beach are near-identical (0.0, under 2.5)");
+
+    manifest({"beach", "canyon", "strip", "broken"});
+    report = CompareGroupPictures(dir.Path(), "level");
+    EXPECT_GT(report.distance, kNearIdenticalDistance * 3) << report.first << " " << report.second;
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems[0].find("level/broken cannot be compared"), std::string::npos) << report.problems[0];
 }
 
 TEST(ArtCheck, AMissingOrUnreadableManifestIsOneProblem) {

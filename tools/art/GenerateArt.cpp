@@ -3,10 +3,12 @@
 //
 //   glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR
 //   glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER
+//   glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --contact-sheet SHEET_PNG
 //
 // The first writes ASSETS_DIR/sprites/<group>/<id>.png and ASSETS_DIR/sprites/manifest.json; the
 // second draws the icons and thumbnails a cross-promotion catalogue names into FOLDER, under the
-// last "/" segment of each path. The same inputs give the same bytes. Problems go to standard
+// last "/" segment of each path; the third draws every level picture, labelled, into one PNG to look
+// at. The same inputs give the same bytes. Problems go to standard
 // error with exit code 1; bad usage is 2.
 #include <cstdio>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ArtBook.h"
+#include "StageArt.h"
 #include "PromoArt.h"
 
 namespace {
@@ -22,7 +25,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR\n"
-                 "       glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER\n");
+                 "       glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER\n"
+                 "       glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --contact-sheet SHEET_PNG\n");
     return 2;
 }
 
@@ -55,7 +59,7 @@ int DrawPromo(const std::string& catalogueFile, const std::string& fontsDir, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentFile, promoFile, fontsDir, outDir;
+    std::string contentFile, promoFile, fontsDir, outDir, sheetFile;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -67,10 +71,14 @@ int main(int argc, char** argv) {
             fontsDir = argv[++i];
         else if (option == "--out")
             outDir = argv[++i];
+        else if (option == "--contact-sheet")
+            sheetFile = argv[++i];
         else
             return Usage();
     }
-    if (contentFile.empty() == promoFile.empty() || fontsDir.empty() || outDir.empty()) return Usage();
+    if (contentFile.empty() == promoFile.empty() || fontsDir.empty() || outDir.empty() == sheetFile.empty() ||
+        (!sheetFile.empty() && contentFile.empty()))
+        return Usage();
     if (!promoFile.empty()) return DrawPromo(promoFile, fontsDir, outDir);
 
     std::ifstream in(contentFile);
@@ -83,6 +91,11 @@ int main(int argc, char** argv) {
     const auto fonts = Glimora::Art::FontSet::Load(fontsDir, &error);
     if (!fonts) return Fail(error);
 
+    if (!sheetFile.empty()) {
+        if (!Glimora::Art::LevelContactSheet(*content, *fonts).WritePng(sheetFile))
+            return Fail("cannot write " + sheetFile);
+        return 0;
+    }
     const std::vector<std::string> problems =
         Glimora::Art::DrawAllSprites(*content, *fonts, std::filesystem::path(outDir) / "sprites");
     for (const std::string& problem : problems) std::fprintf(stderr, "glimora-art: %s\n", problem.c_str());

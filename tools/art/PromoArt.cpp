@@ -293,6 +293,7 @@ Canvas Thumbnail(const ThumbLook& look, const Canvas& icon, const FontSet& fonts
 SceneRecipe Scene(Landscape land, TimeOfDay time, bool water, const char* seed) {
     SceneRecipe scene;
     scene.land = land, scene.time = time, scene.water = water, scene.seed = HashText(seed);
+    scene.palms = land == Landscape::Coast || land == Landscape::Hills;
     return scene;
 }
 

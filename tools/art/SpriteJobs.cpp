@@ -10,6 +10,18 @@
 
 namespace Glimora::Art {
 
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(take);
+    take();
+    for (std::thread& t : pool) t.join();
+}
+
 std::vector<WrittenSprite> WriteSprites(const std::vector<SpriteJob>& jobs, const std::filesystem::path& spritesDir,
                                         std::vector<std::string>& problems) {
     std::vector<std::optional<WrittenSprite>> results(jobs.size());
@@ -24,24 +36,16 @@ std::vector<WrittenSprite> WriteSprites(const std::vector<SpriteJob>& jobs, cons
     stbi_write_force_png_filter = 0;
     // Each picture depends only on its own job, so the order the threads take them in does not
     // change a single byte.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            const SpriteJob& job = jobs[i];
-            const Canvas canvas = job.draw();
-            const std::string file = job.group + "/" + job.id + ".png";
-            if (!canvas.WritePng(spritesDir / file)) {
-                failures[i] = "cannot write " + (spritesDir / file).string();
-                continue;
-            }
-            results[i] = WrittenSprite{job.group, job.id, file, canvas.Width(), canvas.Height(), job.border};
+    InParallel(jobs.size(), [&](std::size_t i) {
+        const SpriteJob& job = jobs[i];
+        const Canvas canvas = job.draw();
+        const std::string file = job.group + "/" + job.id + ".png";
+        if (!canvas.WritePng(spritesDir / file)) {
+            failures[i] = "cannot write " + (spritesDir / file).string();
+            return;
         }
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+        results[i] = WrittenSprite{job.group, job.id, file, canvas.Width(), canvas.Height(), job.border};
+    });
 
     std::vector<WrittenSprite> written;
     for (std::size_t i = 0; i < jobs.size(); ++i) {

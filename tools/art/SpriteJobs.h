@@ -28,6 +28,9 @@ struct WrittenSprite {
     std::array<int, 4> border{};
 };
 
+// Runs work(0) .. work(count - 1) on every core; each call must touch only its own results.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);
+
 // Draws every job into <spritesDir>/<group>/<id>.png. Returns what was written, in job order,
 // and the problems met (none on success).
 std::vector<WrittenSprite> WriteSprites(const std::vector<SpriteJob>& jobs, const std::filesystem::path& spritesDir,

@@ -39,9 +39,31 @@ protected:
         registry->InitSystem();
         return *registry;
     }
+    // The game canvas's background manager over `table`, initialised.
+    GWBgManager& StartBackgrounds(std::vector<GameSpriteBgData> table) {
+        Platform::SceneObject& canvas = world->CreateObject("MainCanvas");
+        auto& backgrounds = canvas.AddComponent<GWBgManager>();
+        backgrounds.m_bgSprites = std::move(table);
+        backgrounds.m_bgMain = &canvas.CreateChild("BgMain").AddComponent<Platform::Image>();
+        backgrounds.m_bgEnding = &canvas.CreateChild("BgEnding").AddComponent<Platform::Image>();
+        backgrounds.InitObject(starter);
+        return backgrounds;
+    }
+
+private:
+    struct : Kestrum::Core::ISceneStarter {
+        Kestrum::Core::KesEngine* Engine() const override { return nullptr; }
+        const std::vector<Kestrum::Core::ISceneController*>& Controllers() const override { return none; }
+        std::vector<Kestrum::Core::ISceneController*> none;
+    } starter;
 };
 
-StageData Stage(const std::string& id) { return StageData(StaticStageData({id, id}, false), {}); }
+StageData Stage(const std::string& id, const std::vector<std::string>& levelIds = {}) {
+    std::vector<LevelData> levels;
+    for (const std::string& levelId : levelIds)
+        levels.emplace_back(IdentityData(levelId, levelId), std::vector<SubLevelData>{});
+    return StageData(StaticStageData({id, id}, false), std::move(levels));
+}
 
 TEST_F(SpriteSetupTest, RegistryTakesEachArtGroupUnderTheGameGroupIdentifier) {
     const struct {
@@ -88,6 +110,34 @@ TEST_F(SpriteSetupTest, BackgroundTableHoldsTheStagesWithAPuzzleBackground) {
     EXPECT_EQ(table[1].SpriteBgEnding, nullptr);
 }
 
+TEST_F(SpriteSetupTest, BackgroundTableGivesEachLevelItsOwnBackgroundWhenAllAreDrawn) {
+    const auto canyon = Draw("bg", "spots_canyon");
+    const auto falls = Draw("bg", "spots_falls");
+    const auto spotsEnding = Draw("ending_bg", "spots");
+    const auto city = Draw("bg", "city");
+    Draw("bg", "city_harbor");  // one level of two drawn: the stage's background serves both
+    Draw("bg", "coast_bay");    // and without the stage's, none
+
+    const std::vector<GameSpriteBgData> table = BuildBackgroundTable(
+        store,
+        {Stage("spots", {"canyon", "falls"}), Stage("city", {"harbor", "market"}), Stage("coast", {"bay", "dunes"})});
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].Id, "spots");
+    EXPECT_EQ(table[0].SpriteBgMain, (std::vector<Platform::SpriteHandle>{canyon, falls}));
+    EXPECT_EQ(table[0].SpriteBgEnding, spotsEnding);
+    EXPECT_EQ(table[1].Id, "city");
+    EXPECT_EQ(table[1].SpriteBgMain, std::vector<Platform::SpriteHandle>{city});
+
+    // The game shows the level's own background when its puzzle starts.
+    GWBgManager& backgrounds = StartBackgrounds(table);
+    InitGameData puzzle;
+    puzzle.StageData = StaticStageData({"spots", "spots"}, false);
+    puzzle.LevelIdx = 1;
+    backgrounds.OnStartGame(puzzle);
+    EXPECT_EQ(backgrounds.m_bgMain->sprite, falls);
+    EXPECT_TRUE(Errors().empty());
+}
+
 // The shipped level content and board themes against the sprites this build draws: every
 // background, menu picture, banner, letter-box background and glyph the game asks for exists.
 TEST_F(SpriteSetupTest, ShippedArtCoversEveryPictureTheContentAndThemesAskFor) {
@@ -100,17 +150,7 @@ TEST_F(SpriteSetupTest, ShippedArtCoversEveryPictureTheContentAndThemesAskFor) {
     ASSERT_FALSE(content.Stages.empty());
 
     const GWSpriteManager& registry = StartRegistry();
-    Platform::SceneObject& canvas = world->CreateObject("MainCanvas");
-    auto& backgrounds = canvas.AddComponent<GWBgManager>();
-    backgrounds.m_bgSprites = BuildBackgroundTable(store, content.Stages);
-    backgrounds.m_bgMain = &canvas.CreateChild("BgMain").AddComponent<Platform::Image>();
-    backgrounds.m_bgEnding = &canvas.CreateChild("BgEnding").AddComponent<Platform::Image>();
-    struct : Kestrum::Core::ISceneStarter {
-        Kestrum::Core::KesEngine* Engine() const override { return nullptr; }
-        const std::vector<Kestrum::Core::ISceneController*>& Controllers() const override { return none; }
-        std::vector<Kestrum::Core::ISceneController*> none;
-    } starter;
-    backgrounds.InitObject(starter);
+    GWBgManager& backgrounds = StartBackgrounds(BuildBackgroundTable(store, content.Stages));
     EXPECT_EQ(backgrounds.m_bgSprites.size(), content.Stages.size()) << "one background set per stage";
 
     const auto found = [&registry](const std::string& group, const std::string& id) {

@@ -66,10 +66,23 @@ std::vector<GameSpriteBgData> BuildBackgroundTable(const Platform::SpriteStore& 
     std::vector<GameSpriteBgData> table;
     for (const Kestrum::Word::Assembling::StageData& stage : stages) {
         const std::string& stageId = stage.StaticData.Identity.Id;
-        Platform::SpriteHandle main = sprites.Find(kArtGroupBackground, stageId);
-        if (!main) continue;
-        table.emplace_back(stageId, std::vector<Platform::SpriteHandle>{std::move(main)},
-                           sprites.Find(kArtGroupEndingBackground, stageId));
+        // A stage whose levels each show their own place has a background per level, named like
+        // the level pictures; the set is used only whole, so that no level is left without one.
+        std::vector<Platform::SpriteHandle> mains;
+        for (const auto& level : stage.Levels) {
+            Platform::SpriteHandle own = sprites.Find(kArtGroupBackground, stageId + "_" + level.Identity.Id);
+            if (!own) {
+                mains.clear();
+                break;
+            }
+            mains.push_back(std::move(own));
+        }
+        if (mains.empty()) {
+            Platform::SpriteHandle main = sprites.Find(kArtGroupBackground, stageId);
+            if (!main) continue;
+            mains.push_back(std::move(main));
+        }
+        table.emplace_back(stageId, std::move(mains), sprites.Find(kArtGroupEndingBackground, stageId));
     }
     return table;
 }

@@ -19,7 +19,8 @@ namespace Glimora::Word {
 Platform::ObjectTemplate BuildSpriteManager(const Platform::SpriteStore& sprites,
                                             const Kestrum::Word::Assembling::StagesData& content);
 
-// One entry per stage that has a drawn puzzle background: that background for all of its levels
+// One entry per stage that has a drawn puzzle background: one background for each of its levels
+// when every level has its own ("<stage>_<level>"), otherwise the stage's one for all of them,
 // and its level-complete background (none when it is not drawn). A stage without a puzzle
 // background is left out, so that the game reports it when the stage is played.
 std::vector<GameSpriteBgData> BuildBackgroundTable(const Platform::SpriteStore& sprites,
