@@ -120,9 +120,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Platform::Log log;
-    log.AddSink(Platform::ConsoleLogSink(false));
+    const Platform::Connection console = log.AddSink(Platform::ConsoleLogSink(false));
     bool gaveUp = false;
-    log.AddSink([&gaveUp](const Platform::LogEntry& entry) {
+    const Platform::Connection watchesTheCatalogue = log.AddSink([&gaveUp](const Platform::LogEntry& entry) {
         if (entry.level != Platform::LogLevel::Info && entry.text.rfind("cross promotion: the catalogue", 0) == 0)
             gaveUp = true;
     });

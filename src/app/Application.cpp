@@ -71,9 +71,8 @@ std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem
     return GLIMORA_DEFAULT_ASSETS_DIR;
 }
 
-Application::Application(CommandLine options) : m_options(std::move(options)) {
-    m_log.AddSink(Platform::ConsoleLogSink(true));
-}
+Application::Application(CommandLine options)
+    : m_options(std::move(options)), m_consoleSink(m_log.AddSink(Platform::ConsoleLogSink(true))) {}
 
 std::optional<int> Application::Prepare() {
     m_assetsDir = ResolveAssetsDirectory(m_options.assetsDir);

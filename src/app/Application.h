@@ -37,6 +37,7 @@ private:
 
     CommandLine m_options;
     Platform::Log m_log;
+    Platform::Connection m_consoleSink;
     Platform::Settings m_settings;
     std::filesystem::path m_assetsDir;
     std::filesystem::path m_dataDir;

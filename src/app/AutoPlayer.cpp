@@ -164,7 +164,8 @@ void AutoPlayer::Shoot(const Platform::World& world, Platform::IRenderer* render
 void AutoPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& input, Platform::IRenderer* renderer) {
     if (!m_listening) {
         // Every load counts, the game scene's reload for the next puzzle included.
-        world.AddSceneLoadedListener([this](const Platform::SceneInfo&, Platform::LoadSceneMode) { ++m_sceneSerial; });
+        m_sceneLoads =
+            world.AddSceneLoadedListener([this](const Platform::SceneInfo&, Platform::LoadSceneMode) { ++m_sceneSerial; });
         m_listening = true;
     }
     if (m_sceneSerial != m_seenSerial || world.IsSceneLoadPending()) {

@@ -13,6 +13,7 @@
 
 #include "kestrum/extensions/MathExtensions.h"
 #include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 
 namespace Platform {
 class World;
@@ -61,6 +62,7 @@ private:
     int m_puzzlesFinished = 0;
     int m_wordsSwiped = 0;
     bool m_listening = false;
+    Platform::Connection m_sceneLoads;
     std::uint64_t m_sceneSerial = 0;  // scene loads so far
     std::uint64_t m_seenSerial = ~std::uint64_t{0};
 };

@@ -218,8 +218,8 @@ TEST_F(ScriptPlayerTest, LoadsAFileAndNamesItInErrors) {
 
 TEST_F(ScriptPlayerTest, PlaysTheFocusAndPauseOfTheAppToTheWorld) {
     std::vector<std::string> heard;
-    world->AddFocusListener([&heard](bool focus) { heard.push_back(focus ? "focus" : "no focus"); });
-    world->AddPauseListener([&heard](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    const auto focus = world->AddFocusListener([&heard](bool focus) { heard.push_back(focus ? "focus" : "no focus"); });
+    const auto pause = world->AddPauseListener([&heard](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
     auto script = Parsed("focus off\npause\nwait 0.2\nresume\nfocus on\n");
     EXPECT_EQ(Play(script, 0.1f), 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"no focus", "paused", "resumed", "focus"}));

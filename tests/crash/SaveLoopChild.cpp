@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Platform::Log log;
-    log.AddSink(Platform::ConsoleLogSink(false));  // errors only, on stderr
+    const Platform::Connection console = log.AddSink(Platform::ConsoleLogSink(false));  // errors only, on stderr
     Platform::TextResources resources;
     resources.AddRoot(argv[2]);
     Platform::Storage storage(argv[1]);

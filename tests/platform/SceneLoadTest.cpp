@@ -12,6 +12,7 @@ using Journal = std::vector<std::string>;
 class SceneLoadTest : public TestSupport::WorldFixture {
 protected:
     std::shared_ptr<Journal> journal = TestSupport::NewJournal();
+    Platform::Connection sceneLoads;
 
     void SetUp() override {
         for (const char* name : {"Menu", "Game"}) {
@@ -21,7 +22,7 @@ protected:
                 w.CreateObject(scene + "Root").AddComponent<Recorder>(scene, journal);
             });
         }
-        world->AddSceneLoadedListener([this](const Platform::SceneInfo& info, Platform::LoadSceneMode) {
+        sceneLoads = world->AddSceneLoadedListener([this](const Platform::SceneInfo& info, Platform::LoadSceneMode) {
             journal->push_back("loaded " + info.name + " " + std::to_string(info.buildIndex));
         });
     }

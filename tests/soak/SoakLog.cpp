@@ -22,11 +22,7 @@ std::vector<AllowedLine> ExpectedSoakLines() {
 }
 
 SoakLogCheck::SoakLogCheck(Platform::Log& log, std::vector<AllowedLine> allowed)
-    : m_log(log), m_allowed(std::move(allowed)) {
-    m_token = m_log.AddSink([this](const Platform::LogEntry& entry) { Judge(entry); });
-}
-
-SoakLogCheck::~SoakLogCheck() { m_log.RemoveSink(m_token); }
+    : m_allowed(std::move(allowed)), m_sink(log.AddSink([this](const Platform::LogEntry& entry) { Judge(entry); })) {}
 
 void SoakLogCheck::Judge(const Platform::LogEntry& entry) {
     if (entry.level == Platform::LogLevel::Info) {

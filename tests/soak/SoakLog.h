@@ -29,7 +29,6 @@ std::vector<AllowedLine> ExpectedSoakLines();
 class SoakLogCheck {
 public:
     SoakLogCheck(Platform::Log& log, std::vector<AllowedLine> allowed);
-    ~SoakLogCheck();
     SoakLogCheck(const SoakLogCheck&) = delete;
     SoakLogCheck& operator=(const SoakLogCheck&) = delete;
 
@@ -45,13 +44,12 @@ public:
 private:
     void Judge(const Platform::LogEntry& entry);
 
-    Platform::Log& m_log;
-    int m_token;
     std::vector<AllowedLine> m_allowed;
     std::uint64_t m_frame = 0;
     long long m_infoLines = 0;
     long long m_unexpectedCount = 0;
     std::vector<std::string> m_unexpected;
+    Platform::Connection m_sink;  // last: the sink goes before what it writes to
 };
 
 }  // namespace Glimora::Soak

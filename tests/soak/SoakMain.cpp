@@ -295,10 +295,11 @@ int Run(const Options& options) {
 
     std::map<std::string, long long> sceneLoads;
     std::uint64_t loadSerial = 0;
-    world.AddSceneLoadedListener([&sceneLoads, &loadSerial](const Platform::SceneInfo& scene, Platform::LoadSceneMode) {
-        ++sceneLoads[scene.name];
-        ++loadSerial;
-    });
+    const Platform::Connection countsLoads =
+        world.AddSceneLoadedListener([&sceneLoads, &loadSerial](const Platform::SceneInfo& scene, Platform::LoadSceneMode) {
+            ++sceneLoads[scene.name];
+            ++loadSerial;
+        });
     std::uint64_t attachedSerial = ~std::uint64_t{0};
     long long houseAds = 0, videoAds = 0, ratePrompts = 0, selectionOpenings = 0, addressesOpened = 0;
     std::vector<const Platform::SceneObject*> overlaysBefore;

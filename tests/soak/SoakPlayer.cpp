@@ -102,7 +102,8 @@ void SoakPlayer::QueueWordKeys(const std::string& word, bool submit) {
 
 void SoakPlayer::Step(float dt, Platform::World& world, Platform::InputSystem& input) {
     if (!m_listening) {
-        world.AddSceneLoadedListener([this](const Platform::SceneInfo&, Platform::LoadSceneMode) { ++m_sceneSerial; });
+        m_sceneLoads =
+            world.AddSceneLoadedListener([this](const Platform::SceneInfo&, Platform::LoadSceneMode) { ++m_sceneSerial; });
         m_listening = true;
     }
     if (m_awaySeconds > 0.0f) {

@@ -11,6 +11,7 @@
 
 #include "kestrum/extensions/MathExtensions.h"
 #include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 #include "platform/input/InputSystem.h"
 
 namespace Platform {
@@ -96,6 +97,7 @@ private:
     std::uint64_t m_sceneSerial = 0;
     std::uint64_t m_seenSerial = 0;
     bool m_listening = false;
+    Platform::Connection m_sceneLoads;
 };
 
 }  // namespace Glimora::Soak

@@ -39,7 +39,7 @@ void KesEngine::Awake() {
     }
     for (ISystem* system : m_systems) system->StartSystem(*this);
 
-    m_sceneLoadedToken = world.AddSceneLoadedListener(
+    m_sceneLoaded = world.AddSceneLoadedListener(
         [this](const Platform::SceneInfo& scene, Platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
@@ -52,8 +52,6 @@ void KesEngine::OnSceneLoaded(const Platform::SceneInfo& scene, Platform::LoadSc
 }
 
 void KesEngine::OnDestroy() {
-    if (m_sceneLoadedToken != 0) GetWorld()->RemoveSceneLoadedListener(m_sceneLoadedToken);
-    m_sceneLoadedToken = 0;
     if (s_instance == this) s_instance = nullptr;
 }
 

@@ -54,7 +54,7 @@ private:
 
     std::vector<ISystem*> m_systems;
     std::unique_ptr<Generic::CMessenger> m_globalMessenger;
-    int m_sceneLoadedToken = 0;
+    Platform::Connection m_sceneLoaded;
 };
 
 }  // namespace Kestrum::Core

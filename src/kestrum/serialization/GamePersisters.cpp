@@ -33,29 +33,17 @@ void GamePersisters::InitPersister(IPersister<>& persister) {
     }
 }
 
-void GamePersisters::OnDestroy() { StopListening(); }
-
 void GamePersisters::ListenToTheApp() {
-    StopListening();  // initialised again: one registration only
+    // Initialised again, the new connections replace the old ones: one registration only.
     Platform::World& world = *GetWorld();
     // Once per change, on the frame thread that reports it; gaining the focus changes nothing.
-    m_focusToken = world.AddFocusListener([this](bool hasFocus) {
+    m_focus = world.AddFocusListener([this](bool hasFocus) {
         if (!hasFocus) SaveAll();
     });
-    m_pauseToken = world.AddPauseListener([this](bool paused) {
+    m_pause = world.AddPauseListener([this](bool paused) {
         if (paused) SaveAll();
     });
-    m_quitToken = world.AddQuitListener([this] { SaveAll(); });
-}
-
-void GamePersisters::StopListening() {
-    Platform::World* world = GetWorld();
-    if (world != nullptr) {
-        if (m_focusToken != 0) world->RemoveFocusListener(m_focusToken);
-        if (m_pauseToken != 0) world->RemovePauseListener(m_pauseToken);
-        if (m_quitToken != 0) world->RemoveQuitListener(m_quitToken);
-    }
-    m_focusToken = m_pauseToken = m_quitToken = 0;
+    m_quit = world.AddQuitListener([this] { SaveAll(); });
 }
 
 void GamePersisters::SaveAll() {

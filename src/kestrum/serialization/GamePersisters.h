@@ -10,6 +10,7 @@
 #include "kestrum/core/ISystem.h"
 #include "kestrum/serialization/IPersister.h"
 #include "kestrum/serialization/JsonDataSerializer.h"
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
 namespace Kestrum::Serialization {
@@ -35,8 +36,6 @@ public:
     void SaveAll();
     void ResetPersisters();
 
-    void OnDestroy() override;
-
     const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
     IDataSerializer& Serializer() { return *m_serializer; }
 
@@ -44,15 +43,14 @@ private:
     // A persister whose Init throws is reported, never saved, and ends the program.
     void InitPersister(IPersister<>& persister);
     void ListenToTheApp();
-    void StopListening();
 
     std::unique_ptr<IDataSerializer> m_serializer;
     std::vector<IPersister<>*> m_persisters;
     std::vector<IPersister<>*> m_broken;  // those whose Init failed
-    // The world's focus, pause and quit listeners of this system; 0 when not registered.
-    int m_focusToken = 0;
-    int m_pauseToken = 0;
-    int m_quitToken = 0;
+    // The world's focus, pause and quit listeners of this system.
+    Platform::Connection m_focus;
+    Platform::Connection m_pause;
+    Platform::Connection m_quit;
 };
 
 }  // namespace Kestrum::Serialization

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Signal.h"
+
 namespace Platform {
 
 struct AdError {
@@ -164,9 +166,8 @@ public:
     virtual void LoadAppOpen(const std::string& unitId, const AdRequest& request, AdLoadCallback<AppOpenAd> onLoaded) = 0;
     virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
 
-    // The app moving to the foreground or the background. Returns a token for the removal.
-    virtual int AddAppStateListener(std::function<void(AppState)> listener) = 0;
-    virtual void RemoveAppStateListener(int token) = 0;
+    // The app moving to the foreground or the background, until the connection is dropped.
+    virtual Connection AddAppStateListener(std::function<void(AppState)> listener) = 0;
 };
 
 }  // namespace Platform

@@ -204,20 +204,13 @@ void MobileAdsSim::Update(float dt) {
 void MobileAdsSim::OnAppFocus(bool hasFocus) {
     const AppState state = hasFocus ? AppState::Foreground : AppState::Background;
     const std::lock_guard lock(m_mutex);
-    for (const auto& [token, listener] : m_appStateListeners)
-        m_outbox.push_back([listener = listener, state] { listener(state); });
+    m_appStateListeners.ForEach([&](const std::function<void(AppState)>& listener) {
+        m_outbox.push_back([listener, state] { listener(state); });
+    });
 }
 
-int MobileAdsSim::AddAppStateListener(std::function<void(AppState)> listener) {
-    const std::lock_guard lock(m_mutex);
-    const int token = m_nextListenerToken++;
-    m_appStateListeners.emplace(token, std::move(listener));
-    return token;
-}
-
-void MobileAdsSim::RemoveAppStateListener(int token) {
-    const std::lock_guard lock(m_mutex);
-    m_appStateListeners.erase(token);
+Connection MobileAdsSim::AddAppStateListener(std::function<void(AppState)> listener) {
+    return m_appStateListeners.Connect(std::move(listener));
 }
 
 // ---- consent ----

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,8 +41,7 @@ public:
     void LoadRewarded(const std::string& unitId, const AdRequest& request, AdLoadCallback<RewardedAd> onLoaded) override;
     void LoadAppOpen(const std::string& unitId, const AdRequest& request, AdLoadCallback<AppOpenAd> onLoaded) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
-    int AddAppStateListener(std::function<void(AppState)> listener) override;
-    void RemoveAppStateListener(int token) override;
+    Connection AddAppStateListener(std::function<void(AppState)> listener) override;
 
     // MobileAdsConsent
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, AdErrorCallback onComplete) override;
@@ -97,14 +95,14 @@ private:
     const SpriteStore* m_sprites;
     MobileAdsHouseAdView* m_showingView = nullptr;  // frame thread
 
+    Signal<AppState> m_appStateListeners;  // any thread, like the service's other calls
+
     mutable std::mutex m_mutex;  // guards everything below
     MobileAdsSimConfig m_config;
     std::mt19937 m_random;
     std::vector<Pending> m_pending;
     std::vector<std::function<void()>> m_outbox;        // to the callback thread
     std::vector<std::function<void()>> m_frameActions;  // to the frame thread
-    std::map<int, std::function<void(AppState)>> m_appStateListeners;
-    int m_nextListenerToken = 1;
     std::optional<ConsentRequestParameters> m_lastConsentRequest;
     bool m_consentInfoUpdated = false;
     bool m_canRequestAds = false;

@@ -8,7 +8,7 @@ namespace Platform {
 void MobileAdsSimDriver::Awake() {
     World* world = GetWorld();
     if (world == nullptr) return;
-    m_focusToken = world->AddFocusListener([sim = m_sim](bool hasFocus) {
+    m_focus = world->AddFocusListener([sim = m_sim](bool hasFocus) {
         if (auto service = sim.lock()) service->OnAppFocus(hasFocus);
     });
 }
@@ -18,8 +18,6 @@ void MobileAdsSimDriver::Update(float dt) {
 }
 
 void MobileAdsSimDriver::OnDestroy() {
-    if (World* world = GetWorld(); world != nullptr && m_focusToken != 0) world->RemoveFocusListener(m_focusToken);
-    m_focusToken = 0;
     if (auto service = m_sim.lock()) service->DetachWorld();
 }
 

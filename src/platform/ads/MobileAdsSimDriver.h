@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -23,7 +24,7 @@ public:
 
 private:
     std::weak_ptr<MobileAdsSim> m_sim;
-    int m_focusToken = 0;
+    Connection m_focus;
 };
 
 }  // namespace Platform

@@ -7,13 +7,7 @@ namespace Platform {
 
 void StaysOnTop::Awake() {
     if (World* world = GetWorld())
-        m_sceneLoadedToken = world->AddSceneLoadedListener([this](const SceneInfo&, LoadSceneMode) { Raise(); });
-}
-
-void StaysOnTop::OnDestroy() {
-    if (m_sceneLoadedToken == 0) return;
-    if (World* world = GetWorld()) world->RemoveSceneLoadedListener(m_sceneLoadedToken);
-    m_sceneLoadedToken = 0;
+        m_sceneLoaded = world->AddSceneLoadedListener([this](const SceneInfo&, LoadSceneMode) { Raise(); });
 }
 
 void StaysOnTop::Raise() {

@@ -3,6 +3,7 @@
 // and take its taps, so the view could no longer be seen or closed.
 #pragma once
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -15,13 +16,12 @@ public:
     StaysOnTop(const StaysOnTop& other) : ComponentOf(other) {}
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Moves the root after every other root, unless it is there already or on its way out.
     void Raise();
 
 private:
-    int m_sceneLoadedToken = 0;
+    Connection m_sceneLoaded;
 };
 
 }  // namespace Platform

@@ -6,26 +6,11 @@
 namespace Platform {
 
 void Log::Write(LogLevel level, std::string_view text) {
-    const LogEntry entry(level, std::string(text));
-    // A sink may add or remove sinks; iterate over the list as it was when the line came in.
-    const auto sinks = m_sinks;
-    for (const auto& e : sinks) e.sink(entry);
+    // A sink may add or remove sinks; the line goes to the sinks there were when it came in.
+    m_sinks.Emit(LogEntry(level, std::string(text)));
 }
 
-int Log::AddSink(LogSink sink) {
-    const int token = m_nextToken++;
-    m_sinks.push_back({token, std::move(sink)});
-    return token;
-}
-
-void Log::RemoveSink(int token) {
-    std::erase_if(m_sinks, [token](const Entry& e) { return e.token == token; });
-}
-
-MemoryLogSink::MemoryLogSink(Log& log)
-    : m_log(log), m_token(log.AddSink([this](const LogEntry& e) { m_entries.push_back(e); })) {}
-
-MemoryLogSink::~MemoryLogSink() { m_log.RemoveSink(m_token); }
+MemoryLogSink::MemoryLogSink(Log& log) : m_sink(log.AddSink([this](const LogEntry& e) { m_entries.push_back(e); })) {}
 
 std::vector<std::string> MemoryLogSink::Lines(LogLevel level) const {
     std::vector<std::string> lines;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Signal.h"
+
 namespace Platform {
 
 enum class LogLevel { Info, Warning, Error };
@@ -28,24 +30,17 @@ public:
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 
-    // Returns a token for RemoveSink.
-    int AddSink(LogSink sink);
-    void RemoveSink(int token);
+    // The sink hears every line until the connection is dropped.
+    Connection AddSink(LogSink sink) { return m_sinks.Connect(std::move(sink)); }
 
 private:
-    struct Entry {
-        int token;
-        LogSink sink;
-    };
-    std::vector<Entry> m_sinks;
-    int m_nextToken = 1;
+    Signal<const LogEntry&> m_sinks;
 };
 
 // Keeps every line in memory; tests read the exact texts back.
 class MemoryLogSink {
 public:
     explicit MemoryLogSink(Log& log);
-    ~MemoryLogSink();
     MemoryLogSink(const MemoryLogSink&) = delete;
     MemoryLogSink& operator=(const MemoryLogSink&) = delete;
 
@@ -56,9 +51,8 @@ public:
     void Clear() { m_entries.clear(); }
 
 private:
-    Log& m_log;
-    int m_token;
     std::vector<LogEntry> m_entries;
+    Connection m_sink;
 };
 
 // Writes info lines to standard output and warnings and errors to standard error.

@@ -59,83 +59,50 @@ void World::ProcessPendingLoad() {
     LoadNow(index);
 }
 
-int World::AddSceneLoadedListener(SceneLoadedListener listener) {
-    const int token = m_nextListenerToken++;
-    m_listeners.push_back({token, std::move(listener)});
-    return token;
+Connection World::AddSceneLoadedListener(SceneLoadedListener listener) {
+    return m_sceneLoadedListeners.Connect(std::move(listener));
 }
 
-void World::RemoveSceneLoadedListener(int token) {
-    std::erase_if(m_listeners, [token](const ListenerEntry& e) { return e.token == token; });
-}
-
-int World::AddFocusListener(FocusListener listener) {
-    const int token = m_nextListenerToken++;
-    m_focusListeners.emplace_back(token, std::move(listener));
-    return token;
-}
-
-void World::RemoveFocusListener(int token) {
-    std::erase_if(m_focusListeners, [token](const auto& entry) { return entry.first == token; });
-}
+Connection World::AddFocusListener(FocusListener listener) { return m_focusListeners.Connect(std::move(listener)); }
 
 void World::NotifyFocus(bool hasFocus) {
     if (hasFocus == m_hasFocus) return;
     m_hasFocus = hasFocus;
-    const auto listeners = m_focusListeners;
-    for (const auto& [token, listener] : listeners) {
+    m_focusListeners.ForEach([&](const FocusListener& listener) {
         try {
             listener(hasFocus);
         } catch (const std::exception& e) {
             m_log.Error(std::string("Exception in a focus listener: ") + e.what());
         }
-    }
+    });
 }
 
-int World::AddPauseListener(PauseListener listener) {
-    const int token = m_nextListenerToken++;
-    m_pauseListeners.emplace_back(token, std::move(listener));
-    return token;
-}
-
-void World::RemovePauseListener(int token) {
-    std::erase_if(m_pauseListeners, [token](const auto& entry) { return entry.first == token; });
-}
+Connection World::AddPauseListener(PauseListener listener) { return m_pauseListeners.Connect(std::move(listener)); }
 
 void World::NotifyPause(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
-    const auto listeners = m_pauseListeners;
-    for (const auto& [token, listener] : listeners) {
+    m_pauseListeners.ForEach([&](const PauseListener& listener) {
         try {
             listener(paused);
         } catch (const std::exception& e) {
             m_log.Error(std::string("Exception in a pause listener: ") + e.what());
         }
-    }
+    });
 }
 
-int World::AddQuitListener(QuitListener listener) {
-    const int token = m_nextListenerToken++;
-    m_quitListeners.emplace_back(token, std::move(listener));
-    return token;
-}
-
-void World::RemoveQuitListener(int token) {
-    std::erase_if(m_quitListeners, [token](const auto& entry) { return entry.first == token; });
-}
+Connection World::AddQuitListener(QuitListener listener) { return m_quitListeners.Connect(std::move(listener)); }
 
 void World::NotifyQuit() {
     if (m_quitNotified) return;
     m_quitNotified = true;
-    const auto listeners = m_quitListeners;
-    for (const auto& [token, listener] : listeners) {
+    m_quitListeners.ForEach([&](const QuitListener& listener) {
         try {
             listener();
         } catch (const std::exception& e) {
             m_log.Error(std::string("Exception in a quit listener: ") + e.what());
         }
-    }
+    });
 }
 
 void World::LoadNow(int buildIndex) {
@@ -163,16 +130,15 @@ void World::LoadNow(int buildIndex) {
     for (std::size_t i = 0; i < m_roots.size(); ++i) AwakenSubtree(*m_roots[i]);
 
     // 4. The scene-loaded notification, before any Start of the new objects.
-    const auto listeners = m_listeners;
-    for (const auto& l : listeners) {
+    m_sceneLoadedListeners.ForEach([&](const SceneLoadedListener& listener) {
         try {
-            l.listener(m_activeScene, LoadSceneMode::Single);
+            listener(m_activeScene, LoadSceneMode::Single);
         } catch (const std::exception& e) {
             m_log.Error(std::string("Exception in a scene-loaded listener: ") + e.what());
         } catch (...) {
             m_log.Error("Exception in a scene-loaded listener");
         }
-    }
+    });
 }
 
 // ---- objects ----

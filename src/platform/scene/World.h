@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Signal.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -63,8 +64,8 @@ public:
     bool IsSceneLoadPending() const { return m_pendingLoad.has_value(); }
     // Carries out a pending load now (used once at start-up, before the first frame).
     void ProcessPendingLoad();
-    int AddSceneLoadedListener(SceneLoadedListener listener);
-    void RemoveSceneLoadedListener(int token);
+    // Each listener below hears the world until its connection is dropped.
+    Connection AddSceneLoadedListener(SceneLoadedListener listener);
 
     // Objects.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -92,23 +93,20 @@ public:
     std::uint64_t FrameCount() const { return m_frameCount; }
     // The app gaining (true) or losing (false) the focus: the window, or the phone's foreground.
     using FocusListener = std::function<void(bool hasFocus)>;
-    int AddFocusListener(FocusListener listener);
-    void RemoveFocusListener(int token);
+    Connection AddFocusListener(FocusListener listener);
     void NotifyFocus(bool hasFocus);
     bool HasFocus() const { return m_hasFocus; }
     // The app going to the background or minimised (true) and coming back (false). A phone may end
     // a paused app without another word, so this is the last safe moment to keep what matters.
     using PauseListener = std::function<void(bool paused)>;
-    int AddPauseListener(PauseListener listener);
-    void RemovePauseListener(int token);
+    Connection AddPauseListener(PauseListener listener);
     // Repeats of the current state are ignored, so each pause reaches the listeners once.
     void NotifyPause(bool paused);
     bool IsPaused() const { return m_paused; }
     // The program is ending: told once, before any object is destroyed. The world tells it itself
     // when it is destroyed without having told it.
     using QuitListener = std::function<void()>;
-    int AddQuitListener(QuitListener listener);
-    void RemoveQuitListener(int token);
+    Connection AddQuitListener(QuitListener listener);
     void NotifyQuit();
     bool QuitNotified() const { return m_quitNotified; }
 
@@ -148,10 +146,6 @@ private:
         std::string name;
         SceneBuilder builder;
     };
-    struct ListenerEntry {
-        int token;
-        SceneLoadedListener listener;
-    };
 
     void AwakenSubtree(SceneObject& object);
     void Awaken(Component& component);
@@ -175,16 +169,15 @@ private:
     std::vector<SceneEntry> m_scenes;
     SceneInfo m_activeScene;
     std::optional<int> m_pendingLoad;
-    std::vector<ListenerEntry> m_listeners;
-    int m_nextListenerToken = 1;
+    Signal<const SceneInfo&, LoadSceneMode> m_sceneLoadedListeners;
     bool m_buildingScene = false;
     bool m_quitRequested = false;
     Vector2 m_screenSize{1080.0f, 1920.0f};
-    std::vector<std::pair<int, FocusListener>> m_focusListeners;
+    Signal<bool> m_focusListeners;
     bool m_hasFocus = true;
-    std::vector<std::pair<int, PauseListener>> m_pauseListeners;
+    Signal<bool> m_pauseListeners;
     bool m_paused = false;
-    std::vector<std::pair<int, QuitListener>> m_quitListeners;
+    Signal<> m_quitListeners;
     bool m_quitNotified = false;
     int m_exitCode = 0;
     FailureReporter m_failureReporter;  // none: the log

@@ -9,7 +9,7 @@ namespace Kestrum::Monetization {
 std::shared_ptr<AdMobOpenApp> AdMobOpenApp::Create(const OpenAppAdmobData& data, AdOpenAppManager* controller,
                                                    std::shared_ptr<Platform::MobileAds> sdk, Platform::Log& log, Clock clock) {
     auto adapter = std::make_shared<AdMobOpenApp>(data, controller, std::move(sdk), log, std::move(clock));
-    adapter->m_appStateToken = adapter->m_sdk->AddAppStateListener(
+    adapter->m_appState = adapter->m_sdk->AddAppStateListener(
         OnFrameThread(*adapter->m_sdk, adapter->weak_from_this(), &AdMobOpenApp::OnAppStateChanged));
     adapter->Reload();
     return adapter;
@@ -24,10 +24,6 @@ AdMobOpenApp::AdMobOpenApp(const OpenAppAdmobData& data, AdOpenAppManager* contr
       m_unitId(data.UnitId()),
       m_tagForChild(data.m_setTagChild),
       m_order(data.m_showOrder) {}
-
-AdMobOpenApp::~AdMobOpenApp() {
-    if (m_appStateToken != 0) m_sdk->RemoveAppStateListener(m_appStateToken);
-}
 
 bool AdMobOpenApp::IsAdAvailable() const { return m_appOpenAd != nullptr && m_isLoaded && m_clock() < m_expireTime; }
 

@@ -28,7 +28,6 @@ public:
     static std::shared_ptr<AdMobOpenApp> Create(const OpenAppAdmobData& data, AdOpenAppManager* controller,
                                                 std::shared_ptr<Platform::MobileAds> sdk, Platform::Log& log,
                                                 Clock clock = nullptr);
-    ~AdMobOpenApp() override;
 
     void ShowOpenApp() override;
     int Order() const override { return m_order; }
@@ -67,7 +66,7 @@ private:
     bool m_isLoaded = false;
     int m_order = 0;
     bool m_hasOwnAppResumeMethod = true;
-    int m_appStateToken = 0;
+    Platform::Connection m_appState;
 };
 
 }  // namespace Kestrum::Monetization

@@ -48,12 +48,7 @@ void AdOpenAppManager::OnAppPause(bool pauseStatus) {
 }
 
 void AdOpenAppManager::Awake() {
-    m_focusToken = GetWorld()->AddFocusListener([this](bool hasFocus) { OnAppPause(!hasFocus); });
-}
-
-void AdOpenAppManager::OnDestroy() {
-    if (m_focusToken != 0) GetWorld()->RemoveFocusListener(m_focusToken);
-    m_focusToken = 0;
+    m_focus = GetWorld()->AddFocusListener([this](bool hasFocus) { OnAppPause(!hasFocus); });
 }
 
 }  // namespace Kestrum::Monetization

@@ -8,6 +8,7 @@
 
 #include "kestrum/monetization/ads/core/IAdsManager.h"
 #include "kestrum/monetization/ads/core/IOpenApp.h"
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
 namespace Kestrum::Monetization {
@@ -48,7 +49,6 @@ public:
 
     // Follows the world's focus: losing it pauses the app, regaining it resumes.
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::vector<std::shared_ptr<IOpenApp>> m_openApp;
@@ -56,7 +56,7 @@ private:
     ShouldShowAdsFunc m_shouldShowAds;
     bool m_hasInitialized = false;
     bool m_isShowing = false;
-    int m_focusToken = 0;
+    Platform::Connection m_focus;
 };
 
 }  // namespace Kestrum::Monetization
