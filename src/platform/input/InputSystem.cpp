@@ -16,12 +16,21 @@ namespace {
 
 constexpr std::size_t kDeliveredKept = 256;
 
+bool IsRaycastTarget(const Element& element) {
+    switch (element.Kind()) {
+        case ElementKind::Image: return static_cast<const Image&>(element).raycastTarget;
+        case ElementKind::RawImage: return static_cast<const RawImage&>(element).raycastTarget;
+        case ElementKind::Text: return static_cast<const Text&>(element).raycastTarget;
+        case ElementKind::Mesh: return false;  // drawn only, like the swipe line
+    }
+    return false;
+}
+
 bool TakesPointerEvents(const SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget) return true;
-        if (const auto* raw = dynamic_cast<const RawImage*>(component.get()); raw && raw->raycastTarget) return true;
-        if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->raycastTarget) return true;
+        if (const auto* element = dynamic_cast<const Element*>(component.get()); element && IsRaycastTarget(*element))
+            return true;
     }
     return false;
 }

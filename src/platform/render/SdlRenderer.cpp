@@ -8,20 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <variant>
 
 #include "platform/files/Files.h"
-#include "platform/scene/World.h"
-#include "platform/ui/ElementGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/MeshGraphic.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
 
 namespace Platform {
 
 namespace {
 
-constexpr int kWhiteTexture = -2;  // a 1x1 white image for elements without a sprite
+constexpr int kWhiteTexture = DrawQuad::kPlain;  // a 1x1 white image for quads without a texture
 // Text unused for this many frames is let go.
 constexpr std::uint64_t kTextKeepFrames = 120;
 
@@ -129,7 +124,9 @@ void SdlRenderer::DrawFrame(const World& world) {
     const Color c = m_options.clearColor;
     SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(m_renderer);
-    for (const auto& root : world.Roots()) DrawObject(*root, 1.0f);
+    BuildDrawList(world, m_drawList);
+    for (const DrawCommand& command : m_drawList.commands)
+        std::visit([this](const auto& c) { Execute(c); }, command);
     // Sizes that are no longer drawn (an element that grew through a tween, say) are let go.
     for (auto it = m_sizedTextures.begin(); it != m_sizedTextures.end();) {
         if (it->second.lastFrame + kTextKeepFrames < m_frame) {
@@ -157,22 +154,6 @@ void SdlRenderer::DrawFrame(const World& world) {
         }
     }
     SDL_RenderPresent(m_renderer);
-}
-
-void SdlRenderer::DrawObject(const SceneObject& object, float alpha) {
-    if (!object.ActiveSelf()) return;
-    if (const auto* group = object.GetComponent<ElementGroup>(); group && group->Enabled()) alpha *= group->alpha;
-    // A fully transparent subtree draws nothing.
-    if (alpha <= 0.0f) return;
-    for (const auto& component : object.Components()) {
-        if (!component->Enabled()) continue;
-        const Component* c = component.get();
-        if (dynamic_cast<const Image*>(c)) DrawImage(object, alpha);
-        else if (dynamic_cast<const Text*>(c)) DrawText(object, alpha);
-        else if (dynamic_cast<const MeshGraphic*>(c)) DrawMesh(object, alpha);
-        else if (dynamic_cast<const RawImage*>(c)) DrawRawImage(object, alpha);
-    }
-    for (const auto& child : object.Children()) DrawObject(*child, alpha);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
@@ -236,10 +217,9 @@ SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int wid
     return texture;
 }
 
-void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& r, Color tint,
+void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const Affine2D& world, const Rect& r, Color tint,
                                     int sizedTextureId, bool greyscale, const SDL_Rect* source) {
     if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
-    const Affine2D world = object.Rect().WorldMatrix();
     const float sx = std::hypot(world.a, world.b);
     const float sy = std::hypot(world.c, world.d);
     if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
@@ -272,25 +252,29 @@ void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const SceneObject& obj
     SDL_RenderCopyExF(m_renderer, texture, source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::DrawImage(const SceneObject& object, float alpha) {
-    const auto* image = object.GetComponent<Image>();
-    Color tint = image->color;
-    tint.a *= alpha;
-    if (tint.a <= 0.0f) return;
-    const int textureId = image->sprite ? image->sprite->textureId : kWhiteTexture;
-    if (image->type == Image::Type::Sliced && image->sprite && image->sprite->HasBorder() &&
-        DrawSliced(TextureFor(textureId, image->greyscale), *image->sprite, object, tint))
+void SdlRenderer::Execute(const DrawQuad& quad) {
+    SDL_Rect source{};
+    const SDL_Rect* part = nullptr;
+    if (quad.source) {
+        source = {quad.source->x, quad.source->y, quad.source->width, quad.source->height};
+        part = &source;
+    }
+    if (quad.picture) {
+        DrawTextureInRect(RuntimeTextureFor(quad.picture), quad.transform, quad.rect, quad.tint, kNoSizedTexture, false,
+                          part);
         return;
-    DrawTextureInRect(TextureFor(textureId, image->greyscale), object, object.Rect().LocalRect(), tint,
-                      textureId == kWhiteTexture ? kNoSizedTexture : textureId, image->greyscale);
+    }
+    // A whole image of the sprite store is pre-sized to what it covers; the plain square is not.
+    const int sized = quad.textureId == kWhiteTexture || part != nullptr ? kNoSizedTexture : quad.textureId;
+    DrawTextureInRect(TextureFor(quad.textureId, quad.greyscale), quad.transform, quad.rect, quad.tint, sized,
+                      quad.greyscale, part);
 }
 
-bool SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SceneObject& object, Color tint) {
-    const Affine2D world = object.Rect().WorldMatrix();
-    // Rotated sliced images are rare enough to draw whole.
-    if (texture == nullptr || std::abs(world.b) > 1e-6f || std::abs(world.c) > 1e-6f || world.a <= 0.0f || world.d <= 0.0f)
-        return false;
-    const Rect r = object.Rect().LocalRect();
+void SdlRenderer::Execute(const DrawNineSlice& slice) {
+    SDL_Texture* texture = TextureFor(slice.textureId, slice.greyscale);
+    if (texture == nullptr) return;
+    const Affine2D& world = slice.transform;
+    const Rect& r = slice.rect;
     const Vector2 lowerLeft = world.Apply({r.x, r.y});
     const float x0 = std::round(lowerLeft.x);
     const float x3 = std::round(lowerLeft.x + r.width * world.a);
@@ -298,8 +282,8 @@ bool SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
     const float yBottom = std::round(m_outputHeight - lowerLeft.y);
     // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
     // shrunk together when the element is smaller than its borders.
-    float left = sprite.borderLeft * world.a, right = sprite.borderRight * world.a;
-    float top = sprite.borderTop * world.d, bottom = sprite.borderBottom * world.d;
+    float left = slice.borderLeft * world.a, right = slice.borderRight * world.a;
+    float top = slice.borderTop * world.d, bottom = slice.borderBottom * world.d;
     const float width = x3 - x0, height = yBottom - yTop;
     if (left + right > width && left + right > 0) {
         const float k = width / (left + right);
@@ -313,11 +297,11 @@ bool SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
     }
     const float xs[4] = {x0, std::round(x0 + left), std::round(x3 - right), x3};
     const float ys[4] = {yTop, std::round(yTop + top), std::round(yBottom - bottom), yBottom};
-    const int w = sprite.width, h = sprite.height;
-    const int us[4] = {0, sprite.borderLeft, w - sprite.borderRight, w};
-    const int vs[4] = {0, sprite.borderTop, h - sprite.borderBottom, h};
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    const int w = slice.width, h = slice.height;
+    const int us[4] = {0, slice.borderLeft, w - slice.borderRight, w};
+    const int vs[4] = {0, slice.borderTop, h - slice.borderBottom, h};
+    SDL_SetTextureColorMod(texture, ToByte(slice.tint.r), ToByte(slice.tint.g), ToByte(slice.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(slice.tint.a));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect src{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
@@ -325,34 +309,6 @@ bool SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         }
-    return true;
-}
-
-void SdlRenderer::DrawRawImage(const SceneObject& object, float alpha) {
-    const auto* raw = object.GetComponent<RawImage>();
-    Color tint = raw->color;
-    tint.a *= alpha;
-    if (tint.a <= 0.0f) return;
-    if (raw->texture) {
-        const Rect rect = object.Rect().LocalRect();
-        const int width = raw->texture->width, height = raw->texture->height;
-        if (!raw->cropToFill || width <= 0 || height <= 0 || rect.width <= 0.0f || rect.height <= 0.0f) {
-            DrawTextureInRect(RuntimeTextureFor(raw->texture), object, rect, tint);
-            return;
-        }
-        // The part of the picture with the rectangle's shape, centred.
-        SDL_Rect source{0, 0, width, height};
-        if (static_cast<float>(width) * rect.height > static_cast<float>(height) * rect.width)
-            source.w = std::max(1, static_cast<int>(std::lround(height * rect.width / rect.height)));
-        else
-            source.h = std::max(1, static_cast<int>(std::lround(width * rect.height / rect.width)));
-        source.x = (width - source.w) / 2;
-        source.y = (height - source.h) / 2;
-        DrawTextureInRect(RuntimeTextureFor(raw->texture), object, rect, tint, kNoSizedTexture, false, &source);
-        return;
-    }
-    if (raw->textureId < 0) return;
-    DrawTextureInRect(TextureFor(raw->textureId, false), object, object.Rect().LocalRect(), tint, raw->textureId, false);
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize, bool bold) {
@@ -364,21 +320,16 @@ TTF_Font* SdlRenderer::FontFor(int pixelSize, bool bold) {
     return font;
 }
 
-void SdlRenderer::DrawText(const SceneObject& object, float alpha) {
-    const auto* text = object.GetComponent<Text>();
-    if (text->text.empty() || text->color.a * alpha <= 0.0f) return;
-    const Affine2D world = object.Rect().WorldMatrix();
-    const float scale = std::hypot(world.c, world.d);
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(text->fontSize * scale)), 4, 400);
-    Color opaque = text->color;
+void SdlRenderer::Execute(const DrawTextRun& run) {
+    Color opaque = run.color;
     opaque.a = 1.0f;
-    const TextKey key{text->text, pixelSize, text->bold, Pack(opaque)};
+    const TextKey key{run.text, run.pixelSize, run.bold, Pack(opaque)};
     auto it = m_textCache.find(key);
     if (it == m_textCache.end()) {
-        TTF_Font* font = FontFor(pixelSize, text->bold);
+        TTF_Font* font = FontFor(run.pixelSize, run.bold);
         if (font == nullptr) return;
         const SDL_Color color{ToByte(opaque.r), ToByte(opaque.g), ToByte(opaque.b), 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text->text.c_str(), color);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), color);
         if (surface == nullptr) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         const int width = surface->w;
@@ -389,39 +340,24 @@ void SdlRenderer::DrawText(const SceneObject& object, float alpha) {
         it = m_textCache.emplace(key, TextEntry{texture, width, height, m_frame}).first;
     }
     it->second.lastFrame = m_frame;
-
-    // Placed inside the rectangle by the alignment, in local units.
-    const Rect box = object.Rect().LocalRect();
-    const float w = static_cast<float>(it->second.width) / (scale > 0.0f ? scale : 1.0f);
-    const float h = static_cast<float>(it->second.height) / (scale > 0.0f ? scale : 1.0f);
-    const int a = static_cast<int>(text->alignment);
-    const int column = a % 3;  // left, centre, right
-    const int row = a / 3;     // upper, middle, lower
-    const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2.0f : box.x + box.width - w;
-    const float y = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2.0f : box.y;
+    const Rect placed =
+        PlaceTextRun(run, {static_cast<float>(it->second.width), static_cast<float>(it->second.height)});
     Color tint = Color::White();
-    tint.a = text->color.a * alpha;
-    DrawTextureInRect(it->second.texture, object, Rect(x, y, w, h), tint);
+    tint.a = run.color.a;
+    DrawTextureInRect(it->second.texture, run.transform, placed, tint);
 }
 
-void SdlRenderer::DrawMesh(const SceneObject& object, float alpha) {
-    const auto* mesh = object.GetComponent<MeshGraphic>();
-    if (mesh->vertices.empty() || mesh->indices.empty()) return;
-    const Affine2D world = object.Rect().WorldMatrix();
+void SdlRenderer::Execute(const DrawMesh& mesh) {
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh->vertices.size());
-    for (const MeshGraphic::Vertex& v : mesh->vertices) {
-        const Vector2 p = world.Apply(v.position);
+    vertices.reserve(mesh.vertexCount);
+    for (std::size_t i = mesh.firstVertex; i < mesh.firstVertex + mesh.vertexCount; ++i) {
+        const DrawVertex& v = m_drawList.vertices[i];
         // Geometry ignores the texture's colour modulation: the colour goes into every vertex.
-        const SDL_Color color{ToByte(v.color.r * mesh->color.r), ToByte(v.color.g * mesh->color.g),
-                              ToByte(v.color.b * mesh->color.b), ToByte(v.color.a * mesh->color.a * alpha)};
-        vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, m_outputHeight - p.y}, color, SDL_FPoint{0, 0}});
+        const SDL_Color color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, m_outputHeight - v.position.y}, color, SDL_FPoint{0, 0}});
     }
-    const int count = static_cast<int>(vertices.size());
-    for (const int index : mesh->indices)
-        if (index < 0 || index >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), count, mesh->indices.data(),
-                       static_cast<int>(mesh->indices.size()));
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       m_drawList.indices.data() + mesh.firstIndex, static_cast<int>(mesh.indexCount));
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {

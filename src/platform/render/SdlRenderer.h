@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/render/Texture.h"
@@ -22,8 +23,6 @@ struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
-
-class SceneObject;
 
 struct RendererOptions {
     int width = 540;
@@ -59,16 +58,14 @@ private:
     SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log);
     bool Open();
 
-    void DrawObject(const SceneObject& object, float alpha);
-    void DrawImage(const SceneObject& object, float alpha);
-    // Nine pieces: corners at their own size, edges stretched one way, the centre both ways.
-    bool DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SceneObject& object, Color tint);
-    void DrawRawImage(const SceneObject& object, float alpha);
-    void DrawText(const SceneObject& object, float alpha);
-    void DrawMesh(const SceneObject& object, float alpha);
-    // Draws the texture (or the source part of it) stretched over the object's rectangle, rotated
-    // and scaled with it.
-    void DrawTextureInRect(SDL_Texture* texture, const SceneObject& object, const Rect& localRect, Color tint,
+    void Execute(const DrawQuad& quad);
+    // The pieces placed on whole pixels, the borders shrunk together when the rectangle is smaller.
+    void Execute(const DrawNineSlice& slice);
+    void Execute(const DrawTextRun& run);
+    void Execute(const DrawMesh& mesh);
+    // Draws the texture (or the source part of it) stretched over the rectangle, rotated and scaled
+    // by the transform.
+    void DrawTextureInRect(SDL_Texture* texture, const Affine2D& world, const Rect& localRect, Color tint,
                            int sizedTextureId = kNoSizedTexture, bool greyscale = false,
                            const SDL_Rect* source = nullptr);
     static constexpr int kNoSizedTexture = -1000;
@@ -122,6 +119,8 @@ private:
     };
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_textCache;
     std::uint64_t m_frame = 0;
+    // Rebuilt every frame; kept to reuse its memory.
+    DrawList m_drawList;
 };
 
 }  // namespace Platform

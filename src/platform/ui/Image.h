@@ -3,12 +3,14 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Sprite.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/Element.h"
 
 namespace Platform {
 
-class Image : public ComponentOf<Image> {
+class Image : public ComponentOf<Image, Element> {
 public:
+    ElementKind Kind() const override { return ElementKind::Image; }
+
     enum class Type { Simple, Sliced };
 
     SpriteHandle sprite;

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/Element.h"
 
 namespace Platform {
 
-class MeshGraphic : public ComponentOf<MeshGraphic> {
+class MeshGraphic : public ComponentOf<MeshGraphic, Element> {
 public:
+    ElementKind Kind() const override { return ElementKind::Mesh; }
+
     struct Vertex {
         Vector2 position;  // local units, relative to the pivot
         Color color;

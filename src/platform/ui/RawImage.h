@@ -3,12 +3,14 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/Element.h"
 
 namespace Platform {
 
-class RawImage : public ComponentOf<RawImage> {
+class RawImage : public ComponentOf<RawImage, Element> {
 public:
+    ElementKind Kind() const override { return ElementKind::RawImage; }
+
     int textureId = -1;     // an image of the sprite store, -1 for none
     TextureHandle texture;  // a picture made at run time; drawn instead of textureId when set
     Color color = Color::White();

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/Element.h"
 
 namespace Platform {
 
-class Text : public ComponentOf<Text> {
+class Text : public ComponentOf<Text, Element> {
 public:
+    ElementKind Kind() const override { return ElementKind::Text; }
+
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
     std::string text;
