@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/files/Storage.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"

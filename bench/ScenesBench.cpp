@@ -15,9 +15,9 @@
 #include "kestrum/word/assembling/game/assembler/WAWordAssembler.h"
 #include "platform/config/Settings.h"
 #include "platform/files/Storage.h"
-#include "platform/input/InputSystem.h"
 #include "platform/host/NullHost.h"
-#include "platform/host/SdlOffscreen.h"
+#include "platform/host/sdl/SdlOffscreen.h"
+#include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
 #include "platform/scene/World.h"
 

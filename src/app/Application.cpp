@@ -10,8 +10,8 @@
 #include "app/BuiltInSettings.h"
 #include "platform/core/FrameClock.h"
 #include "platform/host/NullHost.h"
-#include "platform/host/SdlHost.h"
-#include "platform/host/SdlOffscreen.h"
+#include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/SdlOffscreen.h"
 
 #ifndef GLIMORA_DEFAULT_ASSETS_DIR
 #define GLIMORA_DEFAULT_ASSETS_DIR "assets"

@@ -24,9 +24,9 @@
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/images/ImageCodec.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/serialization/JsonRecord.h"
 #include "support/WorldFixture.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/audio/WavFile.h"
 #include "platform/files/Files.h"
+#include "platform/host/sdl/MixerAudioDevice.h"
 #include "support/WorldFixture.h"
 
 namespace {

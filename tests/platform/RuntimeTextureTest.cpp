@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/files/Files.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/images/ImageCodec.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"

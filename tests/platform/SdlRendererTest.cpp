@@ -4,7 +4,7 @@
 #include <stb_image.h>
 
 #include "platform/files/Files.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementGroup.h"
 #include "platform/ui/Image.h"

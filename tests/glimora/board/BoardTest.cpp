@@ -19,7 +19,7 @@
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/audio/WavFile.h"
 #include "platform/files/Files.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/WorldFixture.h"

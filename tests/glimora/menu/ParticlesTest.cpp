@@ -17,7 +17,7 @@
 #include "glimora/word/core/menu/GWMenuParticleController.h"
 #include "glimora/word/core/menu/GWMenuParticleFireFlies.h"
 #include "glimora/word/setup/ParticlesSetup.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MeshGraphic.h"
 #include "support/WorldFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

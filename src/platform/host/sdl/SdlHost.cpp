@@ -1,13 +1,13 @@
-#include "platform/host/SdlHost.h"
+#include "platform/host/sdl/SdlHost.h"
 
 #include <SDL.h>
 
 #include <cctype>
 
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/host/sdl/MixerAudioDevice.h"
+#include "platform/host/sdl/SdlRenderer.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/scene/World.h"
 
 namespace Platform {

@@ -1,8 +1,8 @@
-#include "platform/host/SdlOffscreen.h"
+#include "platform/host/sdl/SdlOffscreen.h"
 
 #include <SDL.h>
 
-#include "platform/render/SdlRenderer.h"
+#include "platform/host/sdl/SdlRenderer.h"
 
 namespace Platform {
 
