@@ -246,6 +246,17 @@ TEST_F(DrawListTest, TextRunsAreSizedOnScreenAndPlacedInTheirBoxByTheAlignment) 
         EXPECT_EQ(PlaceTextRun(Command<DrawTextRun>(0), {100, 20}), c.expected) << static_cast<int>(c.alignment);
     }
 
+    // Rendered 400 x 20 pixels, 800 local units wide: over the box's sides, unless it shrinks to
+    // fit, which keeps its shape at the box's width.
+    text.alignment = Text::Alignment::MiddleCenter;
+    BuildDrawList(*world, list);
+    EXPECT_EQ(PlaceTextRun(Command<DrawTextRun>(0), {400, 20}), Rect(-400, -20, 800, 40));
+    text.shrinkToFit = true;
+    BuildDrawList(*world, list);
+    EXPECT_EQ(PlaceTextRun(Command<DrawTextRun>(0), {400, 20}), Rect(-200, -10, 400, 20));
+    EXPECT_EQ(PlaceTextRun(Command<DrawTextRun>(0), {100, 20}), Rect(-100, -20, 200, 40)) << "a run that fits keeps its size";
+    text.shrinkToFit = false;
+
     // The font size stays within what a font can be opened at; empty text draws nothing.
     text.fontSize = 5000;
     BuildDrawList(*world, list);

@@ -108,6 +108,7 @@ private:
         run.color = text.color;
         run.color.a = text.color.a * alpha;
         run.alignment = text.alignment;
+        run.shrinkToFit = text.shrinkToFit;
         run.box = text.Owner().Rect().LocalRect();
         run.transform = world;
         m_list.commands.emplace_back(std::move(run));
@@ -136,8 +137,12 @@ private:
 Rect PlaceTextRun(const DrawTextRun& run, Vector2 pixels) {
     const float scale = std::hypot(run.transform.c, run.transform.d);
     const Rect& box = run.box;
-    const float w = pixels.x / (scale > 0.0f ? scale : 1.0f);
-    const float h = pixels.y / (scale > 0.0f ? scale : 1.0f);
+    float w = pixels.x / (scale > 0.0f ? scale : 1.0f);
+    float h = pixels.y / (scale > 0.0f ? scale : 1.0f);
+    if (run.shrinkToFit && box.width > 0.0f && w > box.width) {
+        h *= box.width / w;
+        w = box.width;
+    }
     const int a = static_cast<int>(run.alignment);
     const int column = a % 3;  // left, centre, right
     const int row = a / 3;     // upper, middle, lower

@@ -73,11 +73,13 @@ struct DrawTextRun {
     bool bold = false;
     Color color;  // of the glyphs; its alpha fades the whole run
     Text::Alignment alignment = Text::Alignment::MiddleCenter;
+    bool shrinkToFit = false;  // a run wider than its box is scaled down to its width
     Rect box;
     Affine2D transform;
 };
 
-// Where a run whose rendering is `pixels` in size goes inside its box, in local units.
+// Where a run whose rendering is `pixels` in size goes inside its box, in local units; a run that
+// shrinks to fit and is wider than its box keeps its shape at the box's width.
 Rect PlaceTextRun(const DrawTextRun& run, Vector2 pixels);
 
 // A vertex of a mesh, already on the screen.

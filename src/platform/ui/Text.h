@@ -19,6 +19,9 @@ public:
     int fontSize = 48;  // canvas units
     bool bold = false;
     Alignment alignment = Alignment::MiddleCenter;
+    // A line wider than its rectangle is drawn smaller, to just fit its width (a long name under
+    // a small picture); otherwise it runs over the sides.
+    bool shrinkToFit = false;
     bool raycastTarget = false;
 };
 

@@ -334,6 +334,7 @@ GWLevelContent& AddLevelItem(SceneObject& row, const std::string& name, const Pl
     level.m_txtTitle = &AddText(Child(item, "Title", {0.0f, titleY}, {pictureSize.x + 18.0f, 34.0f}), "", titleSize,
                                 Color::White());
     level.m_txtTitle->bold = false;
+    level.m_txtTitle->shrinkToFit = true;  // "Empire State Building" under a picture
     return level;
 }
 
