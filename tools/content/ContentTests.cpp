@@ -32,10 +32,11 @@ protected:
         fs::create_directories(m_dir);
         Write("index.noun", {"seed", "evening", "tear", "scar", "cat", "hoe", "idiot", "knocker", "dog", "sun", "star",
                              "rat", "art", "tar", "rap", "rape", "ear"});
-        Write("index.verb", {"seed", "see", "use", "tear", "scar", "rap", "rape", "run", "die", "hoe"});
+        Write("index.verb", {"seed", "see", "saw", "use", "tear", "scar", "rap", "rape", "run", "die", "hoe", "throw"});
         Write("index.adj", {"used", "even"});
         Write("index.adv", {});
-        for (const char* part : {"noun", "verb", "adj", "adv"}) Write(std::string(part) + ".exc", {});
+        for (const char* part : {"noun", "adj", "adv"}) Write(std::string(part) + ".exc", {});
+        std::ofstream(m_dir / "verb.exc") << "thrown throw\nsaw see\n";
         m_wordNet = std::make_unique<WordNet>(WordNet::Load(m_dir));
         m_forms = std::make_unique<WordForms>(*m_wordNet);
     }
@@ -65,6 +66,8 @@ TEST_F(ContentRules, FormsAreRegularEndingsExceptWordsOfTheirOwn) {
         {"seed", "see", false},       // a noun and a verb of its own
         {"evening", "even", false},   {"glass", "glas", false},  // -ss is no plural
         {"tear", "tears", false},     // the relation has a direction
+        {"thrown", "throw", true},    // irregular, as WordNet lists it
+        {"saw", "see", false},        // listed too, but a verb of its own
     };
     for (const Case& c : cases) EXPECT_EQ(m_forms->IsFormOf(c.word, c.base), c.form) << c.word << " / " << c.base;
     EXPECT_TRUE(m_forms->AreForms("scar", "scars"));

@@ -62,13 +62,14 @@ PuzzleBuilder::PuzzleBuilder(const Vocabulary& vocabulary, const WordForms& form
     m_candidates.resize(9);
     for (const Word& wheel : vocabulary.common) {
         if (wheel.text.size() < 4 || LooksInflected(wheel.text, dictionary)) continue;
-        Candidate candidate{&wheel, {}, {}, wheel.text};
-        std::sort(candidate.key.begin(), candidate.key.end());
         // A form whose simpler word the wheel also spells is left to be a bonus word: the board
-        // asks for "scar", not "scars".
+        // asks for "scar", not "scars", and a wheel is never "heard" or "thrown".
         const auto spelledByWheel = [&](const std::string& base) {
             return dictionary.count(base) > 0 && Kestrum::Word::Assembling::ContentValidator::IsFormable(base, wheel.text);
         };
+        if (!m_forms.BasesOf(wheel.text, spelledByWheel).empty()) continue;
+        Candidate candidate{&wheel, {}, {}, wheel.text};
+        std::sort(candidate.key.begin(), candidate.key.end());
         for (const Word& word : vocabulary.common)
             if (&word != &wheel && word.FitsIn(wheel) && m_forms.BasesOf(word.text, spelledByWheel).empty())
                 candidate.subWords.push_back(&word);

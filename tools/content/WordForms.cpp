@@ -53,9 +53,16 @@ bool WordForms::StandsAlone(const std::string& word) const {
     return m_wordNet.IsLemma(word, PartOfSpeech::Noun) || m_wordNet.IsLemma(word, PartOfSpeech::Verb);
 }
 
+std::vector<std::string> WordForms::Stems(const std::string& word) const {
+    std::vector<std::string> stems = InflectionStems(word);
+    for (std::string& base : m_wordNet.IrregularBasesOf(word))
+        if (std::find(stems.begin(), stems.end(), base) == stems.end()) stems.push_back(std::move(base));
+    return stems;
+}
+
 bool WordForms::IsFormOf(const std::string& word, const std::string& base) const {
     if (word == base || StandsAlone(word)) return false;
-    const std::vector<std::string> stems = InflectionStems(word);
+    const std::vector<std::string> stems = Stems(word);
     return std::find(stems.begin(), stems.end(), base) != stems.end();
 }
 
@@ -63,7 +70,7 @@ std::vector<std::string> WordForms::BasesOf(const std::string& word,
                                             const std::function<bool(const std::string&)>& isWord) const {
     std::vector<std::string> bases;
     if (StandsAlone(word)) return bases;
-    for (const std::string& stem : InflectionStems(word))
+    for (const std::string& stem : Stems(word))
         if (isWord(stem)) bases.push_back(stem);
     return bases;
 }

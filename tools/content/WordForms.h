@@ -18,7 +18,8 @@ namespace Glimora::Content {
 std::vector<std::string> InflectionStems(const std::string& word);
 
 // The forms relation of the content: `word` is a form of `base` when a regular ending makes it
-// from base, and an -ed or -ing word is not a noun or a verb in its own right ("seed" is not a
+// from base or WordNet lists it as an irregular form of base ("thrown", "mice"), and an -ed or
+// -ing word (or an irregular form) is not a noun or a verb in its own right ("seed" is not a
 // form of "see", "evening" not of "even"; "used" is one of "use", "tears" of "tear").
 class WordForms {
 public:
@@ -36,6 +37,8 @@ public:
 
 private:
     bool StandsAlone(const std::string& word) const;
+    // The regular stems, then the irregular bases.
+    std::vector<std::string> Stems(const std::string& word) const;
 
     const WordNet& m_wordNet;
 };

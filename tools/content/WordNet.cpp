@@ -85,6 +85,15 @@ std::vector<std::string> WordNet::LemmasOf(const std::string& word, PartOfSpeech
     return lemmas;
 }
 
+std::vector<std::string> WordNet::IrregularBasesOf(const std::string& word) const {
+    std::vector<std::string> bases;
+    for (const auto& exceptions : m_exceptions)
+        if (const auto it = exceptions.find(word); it != exceptions.end())
+            for (const std::string& base : it->second)
+                if (base != word && std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
+    return bases;
+}
+
 bool WordNet::IsNounVerbOrAdjective(const std::string& word) const {
     for (const PartOfSpeech part : {PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective})
         if (!LemmasOf(word, part).empty()) return true;

@@ -24,6 +24,9 @@ public:
     // The lemmas of that part of speech the word is a form of, itself included, the way
     // WordNet's own morphology finds them: irregular forms first, then the regular endings.
     std::vector<std::string> LemmasOf(const std::string& word, PartOfSpeech part) const;
+    // The words WordNet lists this one as an irregular form of ("thrown" of "throw", "mice" of
+    // "mouse"), in any part of speech.
+    std::vector<std::string> IrregularBasesOf(const std::string& word) const;
     // A noun, a verb or an adjective, in itself or as a form of one.
     bool IsNounVerbOrAdjective(const std::string& word) const;
 
