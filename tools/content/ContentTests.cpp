@@ -33,7 +33,7 @@ protected:
         Write("index.noun", {"seed", "evening", "tear", "scar", "cat", "hoe", "idiot", "knocker", "dog", "sun", "star",
                              "rat", "art", "tar", "rap", "rape", "ear"});
         Write("index.verb", {"seed", "see", "saw", "use", "tear", "scar", "rap", "rape", "run", "die", "hoe", "throw"});
-        Write("index.adj", {"used", "even"});
+        Write("index.adj", {"used", "even", "old", "big"});
         Write("index.adv", {});
         for (const char* part : {"noun", "adj", "adv"}) Write(std::string(part) + ".exc", {});
         std::ofstream(m_dir / "verb.exc") << "thrown throw\nsaw see\n";
@@ -67,6 +67,8 @@ TEST_F(ContentRules, FormsAreRegularEndingsExceptWordsOfTheirOwn) {
         {"evening", "even", false},   {"glass", "glas", false},  // -ss is no plural
         {"tear", "tears", false},     // the relation has a direction
         {"thrown", "throw", true},    // irregular, as WordNet lists it
+        {"older", "old", true},       {"biggest", "big", true},
+        {"forest", "for", false},     // -est only of an adjective
         {"saw", "see", false},        // listed too, but a verb of its own
     };
     for (const Case& c : cases) EXPECT_EQ(m_forms->IsFormOf(c.word, c.base), c.form) << c.word << " / " << c.base;

@@ -46,15 +46,42 @@ std::vector<std::string> InflectionStems(const std::string& word) {
     return stems;
 }
 
+std::vector<std::string> ComparativeStems(const std::string& word) {
+    std::vector<std::string> stems;
+    const auto add = [&](std::string stem) {
+        if (stem.size() >= 3 && std::find(stems.begin(), stems.end(), stem) == stems.end())
+            stems.push_back(std::move(stem));
+    };
+    const auto cut = [&](std::size_t n) { return word.substr(0, word.size() - n); };
+    const auto undoubled = [&](std::size_t n) {
+        const std::string stem = cut(n);
+        if (stem.size() >= 4 && stem.back() == stem[stem.size() - 2] && !IsVowel(stem.back())) add(stem.substr(0, stem.size() - 1));
+    };
+    for (const std::string_view ending : {std::string_view("er"), std::string_view("est")}) {
+        if (!EndsWith(word, ending)) continue;
+        add(cut(ending.size() - 1));  // "later" from "late"
+        add(cut(ending.size()));      // "older" from "old"
+        undoubled(ending.size());     // "bigger" from "big"
+        if (word.size() > ending.size() + 1 && word[word.size() - ending.size() - 1] == 'i')
+            add(cut(ending.size() + 1) + "y");  // "happier" from "happy"
+    }
+    return stems;
+}
+
 bool WordForms::StandsAlone(const std::string& word) const {
     // A plural or third person is a form even where the dictionary lists it too ("tears",
-    // "rates"); an -ed or -ing word that is a noun or a verb itself is a word of its own.
+    // "rates"); an -ed, -ing or -er word that is a noun or a verb itself is a word of its own
+    // ("seed", "evening", "farmer").
     if (EndsWith(word, "s")) return false;
     return m_wordNet.IsLemma(word, PartOfSpeech::Noun) || m_wordNet.IsLemma(word, PartOfSpeech::Verb);
 }
 
 std::vector<std::string> WordForms::Stems(const std::string& word) const {
     std::vector<std::string> stems = InflectionStems(word);
+    // A comparative only of an adjective: "older" is of "old", "forest" is no form of "for".
+    for (std::string& base : ComparativeStems(word))
+        if (m_wordNet.IsLemma(base, PartOfSpeech::Adjective) && std::find(stems.begin(), stems.end(), base) == stems.end())
+            stems.push_back(std::move(base));
     for (std::string& base : m_wordNet.IrregularBasesOf(word))
         if (std::find(stems.begin(), stems.end(), base) == stems.end()) stems.push_back(std::move(base));
     return stems;

@@ -16,9 +16,13 @@ namespace Glimora::Content {
 // or more; they need not be words. The likelier reading comes first: the shortest ending, and an
 // e put back before an -ing is cut bare ("hoses" from "hose", "raping" from "rape").
 std::vector<std::string> InflectionStems(const std::string& word);
+// The same for a comparative or superlative: less -er or -est, -r or -st after an e, with a
+// doubled consonant undone or a y put back ("older", "later", "bigger", "happiest").
+std::vector<std::string> ComparativeStems(const std::string& word);
 
 // The forms relation of the content: `word` is a form of `base` when a regular ending makes it
-// from base or WordNet lists it as an irregular form of base ("thrown", "mice"), and an -ed or
+// from base (an -er or -est one only from an adjective) or WordNet lists it as an irregular form of
+// base ("thrown", "mice"), and an -ed or
 // -ing word (or an irregular form) is not a noun or a verb in its own right ("seed" is not a
 // form of "see", "evening" not of "even"; "used" is one of "use", "tears" of "tear").
 class WordForms {
