@@ -122,6 +122,7 @@ TEST(RendererAgreementTest, TheBuiltInRendererDrawsTheGameAsSdlDoes) {
         // Text and art drawn differently show as tens of levels across whole words and panels;
         // glyph hinting alone stays far under this.
         EXPECT_LT(difference, 3.0) << screen;
+        // For a person to look at both side by side.
         if (const char* keep = std::getenv("GLIMORA_KEEP_AGREEMENT_PICTURES")) {
             std::filesystem::copy_file(data.path / (screen + ".png"), std::filesystem::path(keep) / (screen + ".sdl.png"),
                                        std::filesystem::copy_options::overwrite_existing);

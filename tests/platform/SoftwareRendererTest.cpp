@@ -6,6 +6,7 @@
 #include <stb_image.h>
 
 #include <array>
+#include <limits>
 
 #include "platform/files/Files.h"
 #include "platform/host/NullHost.h"
@@ -219,6 +220,21 @@ TEST_F(SoftwareRendererTest, MeshTrianglesBlendTheirCornersAndShareEdgesOnce) {
     const Rgba middle = At(76, 26);  // about a third of each
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(middle[k], 85, 12) << k;
     ExpectNear(At(90, 40), kBackground, "past the long edge");
+}
+
+TEST_F(SoftwareRendererTest, ARunawayTransformDrawsAClippedEdgeOrNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Box("huge", {60, 40}, {10, 10}, Color(1, 0, 0, 1), "white").Owner().Rect().localScale = {1e30f, 1e30f, 1};
+    Image& turned = Box("huge and turned", {60, 40}, {10, 10}, Color(0, 1, 0, 1));
+    turned.Owner().Rect().localRotation = 30;
+    turned.Owner().Rect().localScale = {1e30f, 1e30f, 1};
+    Box("not a number", {10, 10}, {10, 10}, Color(0, 0, 1, 1)).Owner().Rect().localScale = {nan, 1, 1};
+    auto& mesh = Placed("broken mesh", {0, 0}, {0, 0}).AddComponent<MeshGraphic>();
+    mesh.vertices = {{{nan, 10}, Color::White()}, {{1e30f, 10}, Color::White()}, {{60, -1e30f}, Color::White()}};
+    mesh.indices = {0, 1, 2};
+    renderer->DrawFrame(*world);
+    EXPECT_EQ(renderer->Pixels().size(), 120u * 80u * 4u);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SoftwareRendererTest, AScreenshotIsAReadablePngAndAFailedOneSaysWhy) {

@@ -99,10 +99,10 @@ void FrameBuffer::DrawMapped(const ImageView& image, PixelRect source, const Aff
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    const int left = std::max(0, static_cast<int>(std::floor(minX)));
-    const int right = std::min(m_width, static_cast<int>(std::ceil(maxX)));
-    const int top = std::max(0, static_cast<int>(std::floor(minY)));
-    const int bottom = std::min(m_height, static_cast<int>(std::ceil(maxY)));
+    const int left = std::max(0, PixelFloor(minX));
+    const int right = std::min(m_width, PixelCeil(maxX));
+    const int top = std::max(0, PixelFloor(minY));
+    const int bottom = std::min(m_height, PixelCeil(maxY));
     if (right <= left || bottom <= top) return;
     const Affine2D toUnit = unitToFrame.Inverse();
     for (int y = top; y < bottom; ++y) {
@@ -111,7 +111,7 @@ void FrameBuffer::DrawMapped(const ImageView& image, PixelRect source, const Aff
         double u = start.x, v = start.y;
         std::uint8_t* target = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + left) * 4;
         for (int x = left; x < right; ++x, u += toUnit.a, v += toUnit.b, target += 4) {
-            if (u < 0.0 || u >= 1.0 || v < 0.0 || v >= 1.0) continue;
+            if (!(u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0)) continue;  // NaN is outside too
             const int sx = source.x + std::min(static_cast<int>(u * source.width), source.width - 1);
             const int sy = source.y + std::min(static_cast<int>(v * source.height), source.height - 1);
             BlendModulated(target, image.rgba + (static_cast<std::size_t>(sy) * image.width + sx) * 4, modulation);
@@ -142,10 +142,10 @@ void FrameBuffer::FillTriangle(const FrameVertex& a, const FrameVertex& b0, cons
     for (int k = 0; k < 3; ++k) ownsEdge[k] = owns(*from[k], *to[k]);
     const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    const int left = std::max(0, static_cast<int>(std::floor(minX)));
-    const int right = std::min(m_width, static_cast<int>(std::ceil(maxX)));
-    const int top = std::max(0, static_cast<int>(std::floor(minY)));
-    const int bottom = std::min(m_height, static_cast<int>(std::ceil(maxY)));
+    const int left = std::max(0, PixelFloor(minX));
+    const int right = std::min(m_width, PixelCeil(maxX));
+    const int top = std::max(0, PixelFloor(minY));
+    const int bottom = std::min(m_height, PixelCeil(maxY));
     const FrameVertex* corner[3] = {&a, &b, &c};
     for (int y = top; y < bottom; ++y) {
         const double cy = y + 0.5;
@@ -159,8 +159,8 @@ void FrameBuffer::FillTriangle(const FrameVertex& a, const FrameVertex& b0, cons
             if (dy < 0.0) spanLeft = std::max(spanLeft, crossing - 1.0);
             else spanRight = std::min(spanRight, crossing + 1.0);
         }
-        const int x0 = std::max(left, static_cast<int>(std::floor(spanLeft)));
-        const int x1 = std::min(right, static_cast<int>(std::ceil(spanRight)));
+        const int x0 = std::max(left, PixelFloor(spanLeft));
+        const int x1 = std::min(right, PixelCeil(spanRight));
         if (x1 <= x0) continue;
         std::uint8_t* target = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + x0) * 4;
         for (int x = x0; x < x1; ++x, target += 4) {

@@ -4,6 +4,7 @@
 // so the two backends give the same pixels for the same draw list.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,18 @@ struct ImageView {
     int width = 0;
     int height = 0;
 };
+
+// Frame coordinates are kept this far from the frame at most, so a runaway transform (a huge
+// scale, a NaN) draws a clipped edge or nothing rather than overflowing an integer.
+inline double WithinReach(double v) {
+    constexpr double kReach = 1 << 24;
+    if (!(v > -kReach)) return -kReach;  // NaN too
+    return v < kReach ? v : kReach;
+}
+inline int PixelFloor(double v) { return static_cast<int>(std::floor(WithinReach(v))); }
+inline int PixelCeil(double v) { return static_cast<int>(std::ceil(WithinReach(v))); }
+// Halves away from zero, as std::round.
+inline int PixelRound(double v) { return static_cast<int>(std::round(WithinReach(v))); }
 
 // A corner of a triangle in the frame's own pixels: x right, y down.
 struct FrameVertex {

@@ -140,10 +140,10 @@ void SoftwareRenderer::DrawImageInRect(const ImageView& image, const std::option
         const float sx = std::hypot(world.a, world.b);
         const float sy = std::hypot(world.c, world.d);
         const Vector2 lowerLeft = world.Apply({r.x, r.y});
-        const int left = static_cast<int>(std::round(lowerLeft.x));
-        const int top = static_cast<int>(std::round(outputHeight - lowerLeft.y - r.height * sy));
-        const int width = static_cast<int>(std::round(r.width * sx));
-        const int height = static_cast<int>(std::round(r.height * sy));
+        const int left = PixelRound(lowerLeft.x);
+        const int top = PixelRound(outputHeight - lowerLeft.y - r.height * sy);
+        const int width = PixelRound(r.width * sx);
+        const int height = PixelRound(r.height * sy);
         if (width <= 0 || height <= 0) return;
         if (sizedTextureId != kNoSizedImage)
             if (const ImageData* sized = SizedImageFor(sizedTextureId, greyscale, width, height)) {
@@ -203,10 +203,8 @@ void SoftwareRenderer::Execute(const DrawNineSlice& slice) {
         top *= k;
         bottom *= k;
     }
-    const int xs[4] = {static_cast<int>(x0), static_cast<int>(std::round(x0 + left)),
-                       static_cast<int>(std::round(x3 - right)), static_cast<int>(x3)};
-    const int ys[4] = {static_cast<int>(yTop), static_cast<int>(std::round(yTop + top)),
-                       static_cast<int>(std::round(yBottom - bottom)), static_cast<int>(yBottom)};
+    const int xs[4] = {PixelRound(x0), PixelRound(x0 + left), PixelRound(x3 - right), PixelRound(x3)};
+    const int ys[4] = {PixelRound(yTop), PixelRound(yTop + top), PixelRound(yBottom - bottom), PixelRound(yBottom)};
     const int w = slice.width, h = slice.height;
     const int us[4] = {0, slice.borderLeft, w - slice.borderRight, w};
     const int vs[4] = {0, slice.borderTop, h - slice.borderBottom, h};
