@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/files/Files.h"
