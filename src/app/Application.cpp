@@ -10,8 +10,8 @@
 #include "app/BuiltInSettings.h"
 #include "platform/core/FrameClock.h"
 #include "platform/host/NullHost.h"
+#include "platform/host/SoftwareOffscreen.h"
 #include "platform/host/sdl/SdlHost.h"
-#include "platform/host/sdl/SdlOffscreen.h"
 
 #ifndef GLIMORA_DEFAULT_ASSETS_DIR
 #define GLIMORA_DEFAULT_ASSETS_DIR "assets"
@@ -98,7 +98,8 @@ std::optional<int> Application::Prepare() {
         m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
 
-    if (m_options.headless) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSdlOffscreenRenderer);
+    // Headless, nothing of SDL is started: the built-in renderer draws the pictures asked for.
+    if (m_options.headless) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSoftwareOffscreenRenderer);
     else m_host = std::make_unique<Platform::SdlHost>(m_log);
 
     const std::optional<std::filesystem::path> dataDir = m_host->DataDirectory(m_options.dataDir);

@@ -1,0 +1,279 @@
+#include "platform/render/SoftwareRenderer.h"
+
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "platform/files/Files.h"
+
+namespace Platform {
+
+namespace {
+
+// Pre-sized copies and font sizes unused for this many frames are let go.
+constexpr std::uint64_t kKeepFrames = 120;
+// Larger than any screen; a frame this size would not fit in memory on a phone anyway.
+constexpr int kMaxFrameSide = 16384;
+// What a quad without a texture stretches: one white pixel.
+constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+ImageView ViewOf(const ImageData& image) { return {image.rgba.data(), image.width, image.height}; }
+
+bool HoldsItsPixels(const ImageData& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+}
+
+// The weights SDL's backend greys with, so a greyed sprite looks the same in both.
+void Grey(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const auto y = static_cast<std::uint8_t>((rgba[i] * 77 + rgba[i + 1] * 150 + rgba[i + 2] * 29) >> 8);
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = y;
+    }
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(const SoftwareRendererOptions& options, const SpriteStore& sprites, Log& log,
+                                   std::unique_ptr<RasterFont> regular, std::unique_ptr<RasterFont> bold)
+    : m_options(options),
+      m_sprites(sprites),
+      m_log(log),
+      m_frame(options.width, options.height),
+      m_regular(std::move(regular)),
+      m_bold(std::move(bold)) {
+    m_frame.Clear(ToColor32(m_options.clearColor));
+}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(const SoftwareRendererOptions& options,
+                                                           const SpriteStore& sprites, Log& log) {
+    if (options.width <= 0 || options.height <= 0 || options.width > kMaxFrameSide || options.height > kMaxFrameSide) {
+        log.Error("no frame of " + std::to_string(options.width) + " x " + std::to_string(options.height) +
+                  " pixels can be drawn");
+        return nullptr;
+    }
+    std::string error;
+    auto regular = RasterFont::Open(options.fontRegular, error);
+    auto bold = regular ? RasterFont::Open(options.fontBold, error) : nullptr;
+    if (!regular || !bold) {
+        log.Error("cannot open the font " + error);
+        return nullptr;
+    }
+    return std::unique_ptr<SoftwareRenderer>(
+        new SoftwareRenderer(options, sprites, log, std::move(regular), std::move(bold)));
+}
+
+Vector2 SoftwareRenderer::OutputSize() const {
+    return {static_cast<float>(m_options.width), static_cast<float>(m_options.height)};
+}
+
+std::size_t SoftwareRenderer::CachedGlyphCount() const {
+    return m_regular->CachedGlyphCount() + m_bold->CachedGlyphCount();
+}
+
+void SoftwareRenderer::DrawFrame(const World& world) {
+    ++m_frameNumber;
+    m_regular->SetFrame(m_frameNumber);
+    m_bold->SetFrame(m_frameNumber);
+    m_frame.Clear(ToColor32(m_options.clearColor));
+    BuildDrawList(world, m_drawList);
+    for (const DrawCommand& command : m_drawList.commands)
+        std::visit([this](const auto& c) { Execute(c); }, command);
+    // Sizes that are no longer drawn (an element that grew through a tween, say) are let go.
+    if (m_frameNumber > kKeepFrames) {
+        const std::uint64_t oldest = m_frameNumber - kKeepFrames;
+        std::erase_if(m_sizedImages, [oldest](const auto& entry) { return entry.second.lastFrame < oldest; });
+        m_regular->ForgetSizesUnusedSince(oldest);
+        m_bold->ForgetSizesUnusedSince(oldest);
+    }
+}
+
+const ImageData* SoftwareRenderer::ImageFor(int textureId, bool greyscale) {
+    const ImageData* image = m_sprites.Image(textureId);
+    if (image == nullptr || !HoldsItsPixels(*image)) return nullptr;
+    if (!greyscale) return image;
+    if (const auto it = m_greyImages.find(textureId); it != m_greyImages.end()) return &it->second;
+    ImageData grey = *image;
+    Grey(grey.rgba);
+    return &m_greyImages.emplace(textureId, std::move(grey)).first->second;
+}
+
+const ImageData* SoftwareRenderer::SizedImageFor(int textureId, bool greyscale, int width, int height) {
+    const ImageData* image = m_sprites.Image(textureId);
+    if (image == nullptr || !HoldsItsPixels(*image) || (image->width == width && image->height == height) ||
+        width > 4096 || height > 4096)
+        return nullptr;
+    const std::uint64_t key = static_cast<std::uint64_t>(textureId) << 32 | static_cast<std::uint64_t>(width) << 17 |
+                              static_cast<std::uint64_t>(height) << 1 | (greyscale ? 1u : 0u);
+    if (const auto it = m_sizedImages.find(key); it != m_sizedImages.end()) {
+        it->second.lastFrame = m_frameNumber;
+        return &it->second.pixels;
+    }
+    ImageData sized{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    // Resized with the alpha weighting, so transparent edges do not darken; greyed after, as SDL's
+    // backend does it.
+    stbir_resize_uint8_srgb(image->rgba.data(), image->width, image->height, 0, sized.rgba.data(), width, height, 0, 4,
+                            3, 0);
+    if (greyscale) Grey(sized.rgba);
+    return &m_sizedImages.emplace(key, SizedImage{std::move(sized), m_frameNumber}).first->second.pixels;
+}
+
+void SoftwareRenderer::DrawImageInRect(const ImageView& image, const std::optional<PixelRect>& source,
+                                       const Affine2D& world, const Rect& r, Color tint, int sizedTextureId,
+                                       bool greyscale) {
+    if (image.rgba == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
+    const PixelRect part = source.value_or(PixelRect{0, 0, image.width, image.height});
+    const Color32 modulation = ToColor32(tint);
+    const float outputHeight = static_cast<float>(m_options.height);
+    if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
+        // The common case: no rotation, no mirroring, snapped to whole pixels as the SDL backend
+        // snaps it; a pre-sized copy then draws 1:1.
+        const float sx = std::hypot(world.a, world.b);
+        const float sy = std::hypot(world.c, world.d);
+        const Vector2 lowerLeft = world.Apply({r.x, r.y});
+        const int left = PixelRound(lowerLeft.x);
+        const int top = PixelRound(outputHeight - lowerLeft.y - r.height * sy);
+        const int width = PixelRound(r.width * sx);
+        const int height = PixelRound(r.height * sy);
+        if (width <= 0 || height <= 0) return;
+        if (sizedTextureId != kNoSizedImage)
+            if (const ImageData* sized = SizedImageFor(sizedTextureId, greyscale, width, height)) {
+                m_frame.DrawStretched(ViewOf(*sized), {0, 0, width, height}, {left, top, width, height}, modulation);
+                return;
+            }
+        m_frame.DrawStretched(image, part, {left, top, width, height}, modulation);
+        return;
+    }
+    // The part's unit square (v down) onto the rectangle, through the world transform, onto the
+    // frame whose y runs down.
+    const Affine2D unitToLocal{r.width, 0.0f, 0.0f, -r.height, r.x, r.y + r.height};
+    const Affine2D flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, outputHeight};
+    m_frame.DrawMapped(image, part, flip * world * unitToLocal, modulation);
+}
+
+void SoftwareRenderer::Execute(const DrawQuad& quad) {
+    if (quad.picture) {
+        if (HoldsItsPixels(*quad.picture))
+            DrawImageInRect(ViewOf(*quad.picture), quad.source, quad.transform, quad.rect, quad.tint);
+        return;
+    }
+    if (quad.textureId == DrawQuad::kPlain) {
+        DrawImageInRect({kWhitePixel, 1, 1}, quad.source, quad.transform, quad.rect, quad.tint);
+        return;
+    }
+    const ImageData* image = ImageFor(quad.textureId, quad.greyscale);
+    if (image == nullptr) return;
+    // A whole image of the sprite store is pre-sized to what it covers; a part of one is not.
+    const int sized = quad.source ? kNoSizedImage : quad.textureId;
+    DrawImageInRect(ViewOf(*image), quad.source, quad.transform, quad.rect, quad.tint, sized, quad.greyscale);
+}
+
+void SoftwareRenderer::Execute(const DrawNineSlice& slice) {
+    const ImageData* image = ImageFor(slice.textureId, slice.greyscale);
+    if (image == nullptr) return;
+    const Affine2D& world = slice.transform;
+    const Rect& r = slice.rect;
+    const float outputHeight = static_cast<float>(m_options.height);
+    const Vector2 lowerLeft = world.Apply({r.x, r.y});
+    const float x0 = std::round(lowerLeft.x);
+    const float x3 = std::round(lowerLeft.x + r.width * world.a);
+    const float yTop = std::round(outputHeight - lowerLeft.y - r.height * world.d);
+    const float yBottom = std::round(outputHeight - lowerLeft.y);
+    // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
+    // shrunk together when the element is smaller than its borders.
+    float left = slice.borderLeft * world.a, right = slice.borderRight * world.a;
+    float top = slice.borderTop * world.d, bottom = slice.borderBottom * world.d;
+    const float width = x3 - x0, height = yBottom - yTop;
+    if (left + right > width && left + right > 0) {
+        const float k = width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > height && top + bottom > 0) {
+        const float k = height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const int xs[4] = {PixelRound(x0), PixelRound(x0 + left), PixelRound(x3 - right), PixelRound(x3)};
+    const int ys[4] = {PixelRound(yTop), PixelRound(yTop + top), PixelRound(yBottom - bottom), PixelRound(yBottom)};
+    const int w = slice.width, h = slice.height;
+    const int us[4] = {0, slice.borderLeft, w - slice.borderRight, w};
+    const int vs[4] = {0, slice.borderTop, h - slice.borderBottom, h};
+    const Color32 modulation = ToColor32(slice.tint);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const PixelRect source{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            const PixelRect target{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (source.width <= 0 || source.height <= 0 || target.width <= 0 || target.height <= 0) continue;
+            m_frame.DrawStretched(ViewOf(*image), source, target, modulation);
+        }
+}
+
+void SoftwareRenderer::Execute(const DrawTextRun& run) {
+    RasterFont& font = run.bold ? *m_bold : *m_regular;
+    if (!font.RenderLine(run.text, run.pixelSize, m_coverage)) return;
+    // The glyphs in the run's colour, their coverage as alpha; the run's alpha fades it whole.
+    const std::uint8_t r = ToByte(run.color.r), g = ToByte(run.color.g), b = ToByte(run.color.b);
+    m_textPixels.resize(m_coverage.coverage.size() * 4);
+    for (std::size_t i = 0; i < m_coverage.coverage.size(); ++i) {
+        m_textPixels[i * 4] = r;
+        m_textPixels[i * 4 + 1] = g;
+        m_textPixels[i * 4 + 2] = b;
+        m_textPixels[i * 4 + 3] = m_coverage.coverage[i];
+    }
+    const Rect placed =
+        PlaceTextRun(run, {static_cast<float>(m_coverage.width), static_cast<float>(m_coverage.height)});
+    Color tint = Color::White();
+    tint.a = run.color.a;
+    DrawImageInRect({m_textPixels.data(), m_coverage.width, m_coverage.height}, std::nullopt, run.transform, placed,
+                    tint);
+}
+
+void SoftwareRenderer::Execute(const DrawMesh& mesh) {
+    // Triangles come in threes of indices; a list that is not is broken, and the SDL backend
+    // refuses it whole too.
+    if (mesh.indexCount % 3 != 0) return;
+    const float outputHeight = static_cast<float>(m_options.height);
+    const auto vertex = [&](int index) {
+        const DrawVertex& v = m_drawList.vertices[mesh.firstVertex + static_cast<std::size_t>(index)];
+        return FrameVertex{v.position.x, outputHeight - v.position.y, ToColor32(v.color)};
+    };
+    for (std::size_t i = 0; i < mesh.indexCount; i += 3) {
+        const int* corner = m_drawList.indices.data() + mesh.firstIndex + i;
+        m_frame.FillTriangle(vertex(corner[0]), vertex(corner[1]), vertex(corner[2]));
+    }
+}
+
+bool SoftwareRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    const int width = m_frame.Width();
+    const int height = m_frame.Height();
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, m_frame.Pixels().data(), width * 4) == 0) {
+        m_log.Error("cannot encode the screenshot " + path.string());
+        return false;
+    }
+    // Written whole or not at all: a full disk leaves the old picture (or none), never a torn one
+    // that looks like a picture.
+    std::string error;
+    if (!Files::WriteBytes(path, png, &error)) {
+        m_log.Error("cannot write the screenshot " + path.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Platform
