@@ -42,7 +42,7 @@ public:
 private:
     bool StandsAlone(const std::string& word) const;
     // The regular stems, then the irregular bases.
-    std::vector<std::string> Stems(const std::string& word) const;
+    std::vector<std::string> AllStems(const std::string& word) const;
 
     const WordNet& m_wordNet;
 };

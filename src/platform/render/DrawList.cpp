@@ -134,6 +134,36 @@ private:
 
 }  // namespace
 
+NineSliceLayout LayOutNineSlice(const DrawNineSlice& slice, float outputHeight) {
+    const Affine2D& world = slice.transform;
+    const Rect& r = slice.rect;
+    const Vector2 lowerLeft = world.Apply({r.x, r.y});
+    const float x0 = std::round(lowerLeft.x);
+    const float x3 = std::round(lowerLeft.x + r.width * world.a);
+    const float yTop = std::round(outputHeight - lowerLeft.y - r.height * world.d);
+    const float yBottom = std::round(outputHeight - lowerLeft.y);
+    // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
+    // shrunk together when the element is smaller than its borders.
+    float left = slice.borderLeft * world.a, right = slice.borderRight * world.a;
+    float top = slice.borderTop * world.d, bottom = slice.borderBottom * world.d;
+    const float width = x3 - x0, height = yBottom - yTop;
+    if (left + right > width && left + right > 0) {
+        const float k = width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > height && top + bottom > 0) {
+        const float k = height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const int w = slice.width, h = slice.height;
+    return {{x0, std::round(x0 + left), std::round(x3 - right), x3},
+            {yTop, std::round(yTop + top), std::round(yBottom - bottom), yBottom},
+            {0, slice.borderLeft, w - slice.borderRight, w},
+            {0, slice.borderTop, h - slice.borderBottom, h}};
+}
+
 Rect PlaceTextRun(const DrawTextRun& run, Vector2 pixels) {
     const float scale = std::hypot(run.transform.c, run.transform.d);
     const Rect& box = run.box;

@@ -66,6 +66,16 @@ struct DrawNineSlice {
     Color tint;
 };
 
+// Where a nine-slice's pieces go on a screen `outputHeight` pixels high: the edges of its three
+// columns and rows on the screen (whole pixels, y down) and in the sprite (from its top-left
+// corner). Piece (column, row) is xs[column]..xs[column + 1] by ys[row]..ys[row + 1], drawn from
+// us[column]..us[column + 1] by vs[row]..vs[row + 1]; a piece without area is not drawn.
+struct NineSliceLayout {
+    float xs[4], ys[4];
+    int us[4], vs[4];
+};
+NineSliceLayout LayOutNineSlice(const DrawNineSlice& slice, float outputHeight);
+
 // A line of text in the backend's font, placed inside its box by the alignment.
 struct DrawTextRun {
     std::string text;

@@ -180,34 +180,11 @@ void SoftwareRenderer::Execute(const DrawQuad& quad) {
 void SoftwareRenderer::Execute(const DrawNineSlice& slice) {
     const ImageData* image = ImageFor(slice.textureId, slice.greyscale);
     if (image == nullptr) return;
-    const Affine2D& world = slice.transform;
-    const Rect& r = slice.rect;
-    const float outputHeight = static_cast<float>(m_options.height);
-    const Vector2 lowerLeft = world.Apply({r.x, r.y});
-    const float x0 = std::round(lowerLeft.x);
-    const float x3 = std::round(lowerLeft.x + r.width * world.a);
-    const float yTop = std::round(outputHeight - lowerLeft.y - r.height * world.d);
-    const float yBottom = std::round(outputHeight - lowerLeft.y);
-    // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
-    // shrunk together when the element is smaller than its borders.
-    float left = slice.borderLeft * world.a, right = slice.borderRight * world.a;
-    float top = slice.borderTop * world.d, bottom = slice.borderBottom * world.d;
-    const float width = x3 - x0, height = yBottom - yTop;
-    if (left + right > width && left + right > 0) {
-        const float k = width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (top + bottom > height && top + bottom > 0) {
-        const float k = height / (top + bottom);
-        top *= k;
-        bottom *= k;
-    }
-    const int xs[4] = {PixelRound(x0), PixelRound(x0 + left), PixelRound(x3 - right), PixelRound(x3)};
-    const int ys[4] = {PixelRound(yTop), PixelRound(yTop + top), PixelRound(yBottom - bottom), PixelRound(yBottom)};
-    const int w = slice.width, h = slice.height;
-    const int us[4] = {0, slice.borderLeft, w - slice.borderRight, w};
-    const int vs[4] = {0, slice.borderTop, h - slice.borderBottom, h};
+    const NineSliceLayout layout = LayOutNineSlice(slice, static_cast<float>(m_options.height));
+    int xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) xs[i] = PixelRound(layout.xs[i]), ys[i] = PixelRound(layout.ys[i]);
+    const int* us = layout.us;
+    const int* vs = layout.vs;
     const Color32 modulation = ToColor32(slice.tint);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {

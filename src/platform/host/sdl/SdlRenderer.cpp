@@ -273,33 +273,11 @@ void SdlRenderer::Execute(const DrawQuad& quad) {
 void SdlRenderer::Execute(const DrawNineSlice& slice) {
     SDL_Texture* texture = TextureFor(slice.textureId, slice.greyscale);
     if (texture == nullptr) return;
-    const Affine2D& world = slice.transform;
-    const Rect& r = slice.rect;
-    const Vector2 lowerLeft = world.Apply({r.x, r.y});
-    const float x0 = std::round(lowerLeft.x);
-    const float x3 = std::round(lowerLeft.x + r.width * world.a);
-    const float yTop = std::round(m_outputHeight - lowerLeft.y - r.height * world.d);
-    const float yBottom = std::round(m_outputHeight - lowerLeft.y);
-    // Borders in screen pixels: the sprite's pixels at one canvas unit each, scaled with the element,
-    // shrunk together when the element is smaller than its borders.
-    float left = slice.borderLeft * world.a, right = slice.borderRight * world.a;
-    float top = slice.borderTop * world.d, bottom = slice.borderBottom * world.d;
-    const float width = x3 - x0, height = yBottom - yTop;
-    if (left + right > width && left + right > 0) {
-        const float k = width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (top + bottom > height && top + bottom > 0) {
-        const float k = height / (top + bottom);
-        top *= k;
-        bottom *= k;
-    }
-    const float xs[4] = {x0, std::round(x0 + left), std::round(x3 - right), x3};
-    const float ys[4] = {yTop, std::round(yTop + top), std::round(yBottom - bottom), yBottom};
-    const int w = slice.width, h = slice.height;
-    const int us[4] = {0, slice.borderLeft, w - slice.borderRight, w};
-    const int vs[4] = {0, slice.borderTop, h - slice.borderBottom, h};
+    const NineSliceLayout layout = LayOutNineSlice(slice, m_outputHeight);
+    const float* xs = layout.xs;
+    const float* ys = layout.ys;
+    const int* us = layout.us;
+    const int* vs = layout.vs;
     SDL_SetTextureColorMod(texture, ToByte(slice.tint.r), ToByte(slice.tint.g), ToByte(slice.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(slice.tint.a));
     for (int row = 0; row < 3; ++row)
