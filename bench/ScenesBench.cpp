@@ -1,7 +1,7 @@
 // The real game's scenes with the shipped content and art: loading the menu and the game scene
 // (dictionary included) to the end of their first frame, a menu frame with its clouds and
 // fireflies and a game frame during a swipe (both without drawing), and one game frame drawn
-// offscreen at 540 x 960.
+// offscreen at 540 x 960 by SDL's software renderer and by the built-in one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "platform/config/Settings.h"
 #include "platform/files/Storage.h"
 #include "platform/host/NullHost.h"
+#include "platform/host/SoftwareOffscreen.h"
 #include "platform/host/sdl/SdlOffscreen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
@@ -32,12 +33,14 @@ struct Game {
     Platform::Log log;
     Platform::Settings settings;
     Platform::RecordingAddressOpener opener;
-    Platform::NullHost host{log, Platform::OpenSdlOffscreenRenderer, &opener};
+    Platform::NullHost host;
     std::unique_ptr<Glimora::App::GameRuntime> runtime;
     Platform::World* world = nullptr;
     Platform::IRenderer* renderer = nullptr;
 
-    Game() {
+    // SDL's software renderer draws the pictures unless another picture maker is given.
+    explicit Game(Platform::NullHost::PictureMaker pictures = Platform::OpenSdlOffscreenRenderer)
+        : host(log, std::move(pictures), &opener) {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
         runtime = std::make_unique<Glimora::App::GameRuntime>(log, settings, assets,
@@ -131,5 +134,15 @@ void DrawGameFrame(benchmark::State& state) {
     for (auto _ : state) game.renderer->DrawFrame(*game.world);
 }
 BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame drawn by the built-in renderer, as headless runs draw their pictures.
+void DrawGameFrameBuiltIn(benchmark::State& state) {
+    Game game(Platform::OpenSoftwareOffscreenRenderer);
+    if (!game.renderer) return state.SkipWithError("no renderer");
+    game.LoadGame();
+    for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
+    for (auto _ : state) game.renderer->DrawFrame(*game.world);
+}
+BENCHMARK(DrawGameFrameBuiltIn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
