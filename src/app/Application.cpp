@@ -148,11 +148,13 @@ Platform::HostOptions Application::HostOptionsFromSettings() {
 int Application::Run() {
     const StopSignals stopSignals;
     if (const std::optional<int> refused = Prepare()) return *refused;
-    if (m_options.autoplay) {
-        // Headless runs repeat themselves; a windowed bot plays differently every time.
-        const auto seed = m_options.headless ? 20261223u : static_cast<std::uint32_t>(std::random_device{}());
-        m_game->SetAutoPlayer(seed, m_options.autoplayShots);
-    }
+    // Headless runs repeat themselves; a windowed run plays differently every time unless given
+    // a seed.
+    const std::optional<std::uint32_t> seed =
+        m_options.seed ? m_options.seed : m_options.headless ? std::optional<std::uint32_t>(kHeadlessSeed) : std::nullopt;
+    m_game->World().SetRunSeed(seed);
+    if (m_options.autoplay)
+        m_game->SetAutoPlayer(seed.value_or(static_cast<std::uint32_t>(std::random_device{}())), m_options.autoplayShots);
     Platform::HostOptions hostOptions = HostOptionsFromSettings();
 
     m_log.Info(std::string("Glimora Word ") + GLIMORA_VERSION + (m_options.headless ? " (headless)" : ""));

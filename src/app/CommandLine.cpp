@@ -51,6 +51,16 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.autoplay = true, std::optional<std::string>{}; }},
         {"--autoplay-shots", "DIR", "with --autoplay, save screenshots of every puzzle and ending into DIR",
          [](CommandLine& c, const std::string& v) { return SetPath(c.autoplayShots, v, "--autoplay-shots"); }},
+        {"--seed", "N", "draw every random choice of the game (shuffles, particles, the bot) from N, so that "
+                        "a run repeats itself (headless runs use 20261223 unless given)",
+         [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+             std::uint32_t n = 0;
+             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (ec != std::errc() || end != v.data() + v.size())
+                 return "option --seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+             c.seed = n;
+             return std::nullopt;
+         }},
         {"--screenshot", "FILE", "save the last frame as a PNG file at exit",
          [](CommandLine& c, const std::string& v) { return SetPath(c.screenshotFile, v, "--screenshot"); }},
     };

@@ -22,7 +22,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> scriptFile;      // input to play
     bool autoplay = false;                                // a bot plays the puzzles
     std::optional<std::filesystem::path> autoplayShots;   // where the bot keeps a screenshot per puzzle
+    std::optional<std::uint32_t> seed;                    // the run's seed: the game's choices repeat
 };
+
+// Headless runs repeat themselves with this seed unless --seed gives another.
+inline constexpr std::uint32_t kHeadlessSeed = 20261223u;
 
 struct CommandLineError {
     std::string message;  // one line, without the program name

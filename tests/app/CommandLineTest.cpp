@@ -11,7 +11,7 @@ using Glimora::App::ParseCommandLine;
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     const auto parsed = ParseCommandLine(
-        {"--headless", "--frames", "120", "--data-dir=/tmp/d", "--assets", "a", "--settings=s.json"});
+        {"--headless", "--frames", "120", "--data-dir=/tmp/d", "--assets", "a", "--settings=s.json", "--seed=4294967295"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const auto& c = std::get<CommandLine>(parsed);
     EXPECT_TRUE(c.headless);
@@ -19,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(c.dataDir, "/tmp/d");
     EXPECT_EQ(c.assetsDir, "a");
     EXPECT_EQ(c.settingsFile, "s.json");
+    EXPECT_EQ(c.seed, 4294967295u);
     EXPECT_FALSE(c.help);
 }
 
@@ -33,6 +34,8 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {{"--frames", "12x"}, "option --frames needs a whole number of frames, not '12x'"},
         {{"--frames=-1"}, "option --frames needs a whole number of frames, not '-1'"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--seed", "4294967296"}, "option --seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed=-3"}, "option --seed needs a whole number from 0 to 4294967295, not '-3'"},
         {{"--data-dir="}, "option --data-dir needs a non-empty path"},
     };
     for (const auto& c : cases) {

@@ -19,8 +19,9 @@
 // from the first to the last quarter: each newly solved puzzle's words keep their revealed-letter
 // lists in the progress record; slack 512 KiB).
 // CTest runs the short one as soak_short (--frames 60000 --seed 1): 47 to 59 s in the
-// ASan+UBSan Debug build on two cores (2 s in RelWithDebInfo). The seed fixes the player's choices; the game's own
-// randomness and the ad services' threads are not seeded, so two runs of a seed may part ways.
+// ASan+UBSan Debug build on two cores (2 s in RelWithDebInfo). The seed is the run's seed too: the
+// player's choices and the game's own (shuffles, particles) come from it. The ad services' threads
+// still deliver by the clock, so two runs of a seed may part ways after a while.
 // Without --data-dir the soak plays in a fresh temporary data directory, removed after a passing
 // run and kept after a failing one; a given --data-dir must be empty or missing, so a player's
 // progress is never played over.
@@ -287,6 +288,8 @@ int Run(const Options& options) {
     WA::StagesData content;
     if (const auto text = game->runtime->Resources().LoadText("stagedata")) Platform::FromJson(*text, content);
     SavedDataCheck saved(dataDir, *scratch, content);
+    // The player's choices and the game's own come from the seed: a soak repeats itself.
+    game->runtime->World().SetRunSeed(options.seed);
     if (const auto failure = game->Start(log, options.assetsDir)) {
         std::fprintf(stderr, "glimora_soak: the game cannot start: %s\n", failure->c_str());
         return 1;

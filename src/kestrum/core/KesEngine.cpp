@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "kestrum/extensions/MathExtensions.h"
+
 namespace Kestrum::Core {
 
 KesEngine* KesEngine::s_instance = nullptr;
 
 bool KesEngine::IsLiving(const KesEngine* engine) {
     return engine != nullptr && !engine->IsDestroyPending() && !engine->Owner().IsDestroyPending();
+}
+
+std::optional<std::uint32_t> KesEngine::NextRunSeed() {
+    if (!m_runSeedState) return std::nullopt;
+    return static_cast<std::uint32_t>(MathExtensions::SplitMix64(*m_runSeedState) >> 32);
 }
 
 void KesEngine::Awake() {
@@ -20,6 +27,7 @@ void KesEngine::Awake() {
         return;
     }
     s_instance = this;
+    if (const auto seed = world.RunSeed()) m_runSeedState = *seed;
     m_globalMessenger = std::make_unique<Generic::CMessenger>(world.GetLog());
 
     // Each system is initialised as soon as it exists, before the next template is copied.

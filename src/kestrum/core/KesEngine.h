@@ -2,7 +2,9 @@
 // tells them of every scene load, and owns the app-wide messenger.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "kestrum/core/ISystem.h"
@@ -37,6 +39,10 @@ public:
     }
     Generic::CMessenger* GlobalMessenger() const { return m_globalMessenger.get(); }
 
+    // The seed of the next random sequence of a run that repeats itself (the world's run seed),
+    // or none when the run's choices are unpredictable.
+    std::optional<std::uint32_t> NextRunSeed();
+
     // Registered with the platform's scene-loaded notification.
     void OnSceneLoaded(const Platform::SceneInfo& scene, Platform::LoadSceneMode mode);
 
@@ -55,6 +61,7 @@ private:
     std::vector<ISystem*> m_systems;
     std::unique_ptr<Generic::CMessenger> m_globalMessenger;
     Platform::Connection m_sceneLoaded;
+    std::optional<std::uint64_t> m_runSeedState;
 };
 
 }  // namespace Kestrum::Core

@@ -7,16 +7,20 @@
 #include <random>
 #include <unordered_set>
 
+#include "kestrum/core/KesEngine.h"
+
 namespace Kestrum {
 
-namespace {
-
-std::uint64_t SplitMix64(std::uint64_t& state) {
+std::uint64_t MathExtensions::SplitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
+
+namespace {
+
+using MathExtensions::SplitMix64;
 
 std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
@@ -75,6 +79,9 @@ double Random::NextDouble() {
 namespace MathExtensions {
 
 Random GetRandom() {
+    // A run that repeats itself draws every sequence from its seed, in the order they are asked for.
+    if (Core::KesEngine* engine = Core::KesEngine::Instance())
+        if (const std::optional<std::uint32_t> seed = engine->NextRunSeed()) return Random(*seed);
     std::random_device device;
     std::uint64_t high = (static_cast<std::uint64_t>(device()) << 32) | device();
     std::uint64_t low = (static_cast<std::uint64_t>(device()) << 32) | device();

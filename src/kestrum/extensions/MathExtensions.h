@@ -36,9 +36,12 @@ private:
 
 namespace MathExtensions {
 
-// A new generator seeded from the operating system's entropy, so generators made in the same frame
-// give unrelated sequences.
+// A new generator with a sequence of its own: the next one drawn from the run's seed when the run
+// repeats itself (the world has a run seed), else seeded from the operating system's entropy, so
+// that generators made in the same frame give unrelated sequences.
 Random GetRandom();
+// One step of SplitMix64 over state: a well-mixed 64-bit value.
+std::uint64_t SplitMix64(std::uint64_t& state);
 
 namespace Detail {
 // Floats order a NaN before every number (and equal to another NaN), so that a NaN clamps to the

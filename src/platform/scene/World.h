@@ -114,6 +114,11 @@ public:
     Vector2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(Vector2 pixels) { m_screenSize = pixels; }
 
+    // The run's seed: when there is one, every random choice of the game (shuffles, particles)
+    // is drawn from it, so that a run repeats itself; without one they are unpredictable.
+    std::optional<std::uint32_t> RunSeed() const { return m_runSeed; }
+    void SetRunSeed(std::optional<std::uint32_t> seed) { m_runSeed = seed; }
+
     // Asks the program to end after the current frame, with the given exit code; the first
     // failure's code is kept.
     void RequestQuit(int exitCode = 0) {
@@ -173,6 +178,7 @@ private:
     bool m_buildingScene = false;
     bool m_quitRequested = false;
     Vector2 m_screenSize{1080.0f, 1920.0f};
+    std::optional<std::uint32_t> m_runSeed;
     Signal<bool> m_focusListeners;
     bool m_hasFocus = true;
     Signal<bool> m_pauseListeners;
