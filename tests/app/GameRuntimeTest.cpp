@@ -10,6 +10,10 @@
 
 #include "app/GameRuntime.h"
 #include "app/SceneSetup.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
+#include "kestrum/word/assembling/game/core/WAGameController.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/files/Storage.h"
@@ -61,6 +65,29 @@ TEST_F(GameRuntimeTest, AScriptPlaysThroughTheStepsAndItsQuitEndsThem) {
     EXPECT_NEAR(frames, 90, 2);
     EXPECT_FALSE(game->HasScript());
     game->Finish();
+}
+
+TEST_F(GameRuntimeTest, TheDictionaryIsBuiltOnceARunAndEveryPuzzleUsesIt) {
+    Platform::NullHost host(log, nullptr, &opener);
+    auto game = Started(host);
+    auto* progress = Kestrum::Core::KesEngine::Instance()
+                         ->GetSystem<Kestrum::Serialization::GamePersisters>()
+                         ->GetPersister<Kestrum::Word::Assembling::WAPersister>();
+    ASSERT_NE(progress, nullptr);
+    progress->SetStageIdx(0);
+    progress->SetLevelIdx(0);
+    progress->SetSubLevelIdx(0);
+    const Kestrum::Word::CWordDictionary* built = progress->Dictionary().get();
+    ASSERT_NE(built, nullptr);
+    for (int load = 0; load < 2; ++load) {
+        game->World().LoadScene("Game");
+        game->World().ProcessPendingLoad();
+        game->Step(1.0f / 60.0f);
+        const auto* controller = game->World().FindComponent<Kestrum::Word::Assembling::WAGameController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(&controller->Dictionary(), built) << "puzzle load " << load;
+        EXPECT_TRUE(controller->Dictionary().Has("this"));
+    }
 }
 
 TEST_F(GameRuntimeTest, AScreenshotNeedsAHostThatDraws) {

@@ -78,12 +78,16 @@ std::optional<Container> ReadAll(const fs::path& path, std::uintmax_t maxBytes, 
     std::size_t filled = 0;
     try {
         data.resize(static_cast<std::size_t>(info.st_size));
+        // The file is read at the size it has; a small probe past its end tells whether it grew
+        // meanwhile, so that the buffer is only grown (and copied) for a file that did.
+        char probe[4096];
         while (true) {
-            if (filled == data.size()) {
-                if (filled >= readLimit) break;
-                data.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(data.size() + 4096, readLimit)));
-            }
-            const ssize_t n = ::read(file.fd, data.data() + filled, data.size() - filled);
+            const bool full = filled == data.size();
+            if (full && filled >= readLimit) break;
+            char* into = full ? probe : reinterpret_cast<char*>(data.data()) + filled;
+            const std::size_t room = full ? static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof probe, readLimit - filled))
+                                          : data.size() - filled;
+            const ssize_t n = ::read(file.fd, into, room);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 SetFailure(failure, ReadFailure::Unreadable);
@@ -91,6 +95,10 @@ std::optional<Container> ReadAll(const fs::path& path, std::uintmax_t maxBytes, 
                 return std::nullopt;
             }
             if (n == 0) break;
+            if (full) {
+                data.resize(filled + static_cast<std::size_t>(n));
+                std::copy(probe, probe + n, reinterpret_cast<char*>(data.data()) + filled);
+            }
             filled += static_cast<std::size_t>(n);
         }
     } catch (const std::bad_alloc&) {

@@ -1,8 +1,8 @@
 #include "platform/resources/TextResources.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/files/Files.h"
 
 namespace Platform {
 
@@ -22,9 +22,8 @@ std::optional<std::filesystem::path> TextResources::Locate(std::string_view name
 std::optional<std::string> TextResources::LoadText(std::string_view name) const {
     const auto path = Locate(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read at the file's size.
+    return Files::ReadText(*path);
 }
 
 }  // namespace Platform

@@ -123,10 +123,15 @@ std::optional<WAPersister::Content> WAPersister::LoadContent() const {
     return content;
 }
 
+void WAPersister::KeepDictionary(Content& content) {
+    m_dictionary = std::make_shared<const CWordDictionary>(std::move(content.dictionary));
+}
+
 void WAPersister::Reset(Serialization::IDataSerializer& serializer) {
-    const std::optional<Content> content = LoadContent();
+    std::optional<Content> content = LoadContent();
     if (!content) return;
     m_progress = GameProgressData(content->stages);
+    KeepDictionary(*content);
     Save(serializer);
 }
 
@@ -144,7 +149,7 @@ void WAPersister::Init(Serialization::IDataSerializer& serializer) {
 
     if (loaded.record) {
         m_progress = std::move(*loaded.record);
-        const std::optional<Content> content = LoadContent();
+        std::optional<Content> content = LoadContent();
         if (!content) {
             // The program ends: nothing is saved over the file.
             m_progress = GameProgressData();
@@ -152,6 +157,7 @@ void WAPersister::Init(Serialization::IDataSerializer& serializer) {
         }
         std::vector<std::string> repairs = std::move(loaded.dropped);
         const bool changed = Reconcile(*content, repairs);
+        KeepDictionary(*content);
         // The file as it was outlives a repair that drops anything of it.
         if (!repairs.empty()) serializer.KeepAside(from, repairs);
         if (changed || !repairs.empty()) Save(serializer);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     const std::string& SelectedScreenMenu() const { return m_selectedScreenMenu; }
     void SetSelectedScreenMenu(std::string screenId) { m_selectedScreenMenu = std::move(screenId); }
 
+    // The dictionary the content was checked against, built once for the whole run; none before
+    // the content has loaded.
+    std::shared_ptr<const CWordDictionary> Dictionary() const { return m_dictionary; }
+
     // Unlocks the puzzle after the current one; the current indices stay.
     void UnlockNext();
     // Makes the next puzzle current; false, with nothing changed, after the very last puzzle.
@@ -86,6 +91,7 @@ private:
     // The level content and the dictionary its words are checked against; none, with an error
     // line and a request to end the program, when either is missing, unreadable or not playable.
     std::optional<Content> LoadContent() const;
+    void KeepDictionary(Content& content);
     // Brings loaded progress in line with the content; true when anything changed. What it has to
     // drop or reset of the player's progress, as the content cannot explain it, goes to repairs.
     bool Reconcile(const Content& content, std::vector<std::string>& repairs);
@@ -96,6 +102,7 @@ private:
 
     GameProgressData m_progress;
     std::string m_selectedScreenMenu;
+    std::shared_ptr<const CWordDictionary> m_dictionary;
 };
 
 }  // namespace Kestrum::Word::Assembling

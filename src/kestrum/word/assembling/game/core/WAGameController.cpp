@@ -18,8 +18,6 @@ namespace Kestrum::Word::Assembling {
 
 void WAGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
     Platform::World& world = *GetWorld();
-    if (auto text = world.Resources().LoadText(Constants::WordDictionaryId)) m_dictionary = CWordDictionary(std::move(*text));
-    else world.GetLog().Error(std::string("the word list ") + Constants::WordDictionaryId + " is missing; no word is accepted");
     m_messenger = std::make_unique<Generic::CMessenger>(world.GetLog());
 
     m_screenManager = sceneStarter.GetController<UI::CScreenManager>();
@@ -32,6 +30,14 @@ void WAGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
         }
     }
     if (m_persister == nullptr) world.GetLog().Error("the game controller finds no progress store");
+    // The word list is the one the progress store built at start-up; read only when there is none.
+    if (m_persister != nullptr && m_persister->Dictionary()) {
+        m_dictionary = m_persister->Dictionary();
+    } else if (auto text = world.Resources().LoadText(Constants::WordDictionaryId)) {
+        m_dictionary = std::make_shared<const CWordDictionary>(std::move(*text));
+    } else {
+        world.GetLog().Error(std::string("the word list ") + Constants::WordDictionaryId + " is missing; no word is accepted");
+    }
 
     if (m_mainCanvas == nullptr) {
         world.GetLog().Error("the game controller has no main canvas");
@@ -115,7 +121,7 @@ void WAGameController::UpdateSceneController(float dt) {
 }
 
 bool WAGameController::AssembleWord(const std::string& word) {
-    if (!m_isPlayable || !m_dictionary.Has(word)) return false;
+    if (!m_isPlayable || !m_dictionary->Has(word)) return false;
     for (WordData& candidate : m_subLevelData->Words) {
         if (!StringExt::IsEqual(candidate.Word, word)) continue;
         if (candidate.HasComplete()) {

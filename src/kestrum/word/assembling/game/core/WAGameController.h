@@ -66,7 +66,7 @@ public:
     SubLevelProgressData* SubLevelData() const { return m_subLevelData; }
     bool IsGameEnd() const { return m_isGameEnd; }
     bool IsReplay() const { return m_isReplay; }
-    const CWordDictionary& Dictionary() const { return m_dictionary; }
+    const CWordDictionary& Dictionary() const { return *m_dictionary; }
     // The progress's coins, or 0 without a progress store.
     int Coins() const;
 
@@ -102,7 +102,8 @@ private:
     std::vector<IGameObject*> m_gameObjects;
     std::vector<IUpdateableObject*> m_updateables;
     std::vector<IGameStateable*> m_stateables;
-    CWordDictionary m_dictionary;
+    // The progress store's, built once a run; the controller's own only without a store.
+    std::shared_ptr<const CWordDictionary> m_dictionary = std::make_shared<const CWordDictionary>();
     Serialization::GamePersisters* m_persisters = nullptr;
     WAPersister* m_persister = nullptr;
     SubLevelProgressData* m_subLevelData = nullptr;
