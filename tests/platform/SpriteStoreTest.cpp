@@ -1,5 +1,6 @@
-// The sprite store: sizes from the manifest's files at once, pixels only when first asked for, and
-// files that are not images refused up front or, when only their body is broken, on first use.
+// The sprite store: sizes from the head of the manifest's files at once, the rest of a file and its
+// pixels only when first asked for, and files that are not images refused up front or, when only
+// their body is broken or gone, on first use.
 #include <gtest/gtest.h>
 
 #include "platform/files/Files.h"
@@ -64,6 +65,33 @@ TEST_F(SpriteStoreTest, SizesComeFromTheHeaderAndPixelsFromTheFirstRequest) {
     for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(store.Image(cut->textureId), nullptr);
     ASSERT_EQ(sink.Entries().size(), 1u) << "one line for the broken picture, however often it is asked for";
     EXPECT_EQ(sink.Entries()[0].text, "sprites: cannot decode " + (Sprites() / "cut.png").string());
+}
+
+TEST_F(SpriteStoreTest, ALargeFileIsReadWhenItsPixelsAreFirstAskedFor) {
+    // Noise does not compress: the file is well over the head that is read at load.
+    ImageData picture{96, 96, std::vector<std::uint8_t>(96 * 96 * 4)};
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : picture.rgba) byte = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(picture);
+    ASSERT_GT(png.size(), 4 * 4096u);
+    ASSERT_TRUE(Files::WriteBytes(Sprites() / "big.png", png));
+    ASSERT_TRUE(Files::WriteBytes(Sprites() / "gone.png", png));
+    WriteManifest({"big.png", "gone.png"});
+
+    SpriteStore store;
+    EXPECT_EQ(store.LoadManifest(dir.path, log), 2);
+    const SpriteHandle big = store.Find("g", "big.png");
+    const SpriteHandle gone = store.Find("g", "gone.png");
+    ASSERT_TRUE(big && gone);
+    EXPECT_EQ(big->width, 96);
+    // The file is read now: a change after the load shows, and a file gone is one line.
+    ASSERT_TRUE(Files::Delete(Sprites() / "gone.png"));
+    const ImageData* pixels = store.Image(big->textureId);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->rgba, picture.rgba);
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(store.Image(gone->textureId), nullptr);
+    ASSERT_EQ(sink.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(sink.Entries().back().text, "sprites: cannot load " + (Sprites() / "gone.png").string());
 }
 
 }  // namespace

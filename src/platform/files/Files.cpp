@@ -217,6 +217,33 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::st
     return ReadAll<std::vector<std::uint8_t>>(path, maxBytes, nullptr, error);
 }
 
+std::optional<std::vector<std::uint8_t>> ReadPrefix(const fs::path& path, std::size_t maxBytes, std::string* error) {
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
+        SetError(error, ErrnoText(file.fd < 0 ? "cannot open" : "cannot read", path));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a directory, not a file" : " is not a regular file"));
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> data(std::min<std::uintmax_t>(maxBytes, static_cast<std::uintmax_t>(info.st_size)));
+    std::size_t filled = 0;
+    while (filled < data.size()) {
+        const ssize_t n = ::read(file.fd, data.data() + filled, data.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            SetError(error, ErrnoText("cannot read", path));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    data.resize(filled);
+    return data;
+}
+
 std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t maxBytes, ReadFailure* failure, std::string* error) {
     return ReadAll<std::string>(path, maxBytes, failure, error);
 }

@@ -22,6 +22,11 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::stri
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string* error = nullptr,
                                                    std::uintmax_t maxBytes = kNoSizeLimit);
 
+// The first bytes of a regular file, at most maxBytes of them (all of a smaller file); none, with
+// the reason in error, as ReadBytes refuses.
+std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::filesystem::path& path, std::size_t maxBytes,
+                                                    std::string* error = nullptr);
+
 // Why a read gave nothing.
 enum class ReadFailure {
     Missing,     // no such file

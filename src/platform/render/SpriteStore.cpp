@@ -33,7 +33,9 @@ bool SpriteStore::ReadImageSize(const std::vector<std::uint8_t>& bytes, int& wid
 }
 
 int SpriteStore::AddImage(ImageData image) {
-    m_images.push_back(StoredImage{std::move(image), {}, {}, false});
+    StoredImage stored;
+    stored.pixels = std::move(image);
+    m_images.push_back(std::move(stored));
     return static_cast<int>(m_images.size()) - 1;
 }
 
@@ -84,6 +86,16 @@ const ImageData* SpriteStore::Image(int textureId) const {
     if (textureId < 0 || textureId >= static_cast<int>(m_images.size())) return nullptr;
     StoredImage& stored = m_images[static_cast<std::size_t>(textureId)];
     if (stored.failed) return nullptr;
+    if (!stored.file.empty()) {
+        auto bytes = Files::ReadBytes(stored.file);
+        stored.file.clear();
+        if (!bytes) {
+            stored.failed = true;
+            if (m_log != nullptr) m_log->Error("sprites: cannot load " + stored.source);
+            return nullptr;
+        }
+        stored.encoded = std::move(*bytes);
+    }
     if (!stored.encoded.empty()) {
         ImageData decoded;
         if (DecodeImage(stored.encoded, decoded) && decoded.width == stored.pixels.width &&
@@ -131,13 +143,21 @@ int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) 
                 continue;
             }
             const std::filesystem::path path = assetsDir / "sprites" / relative;
-            auto bytes = Files::ReadBytes(path);
+            // Only the head of a file is read now, for its size; the rest when it is first drawn.
+            auto bytes = Files::ReadPrefix(path, kHeadBytes);
             StoredImage image;
-            if (!bytes || !ReadImageSize(*bytes, image.pixels.width, image.pixels.height)) {
+            bool sized = bytes && ReadImageSize(*bytes, image.pixels.width, image.pixels.height);
+            const bool whole = bytes && !sized && bytes->size() == kHeadBytes;
+            if (whole) {  // a header further in than the head (a JPEG with a large preamble)
+                bytes = Files::ReadBytes(path);
+                sized = bytes && ReadImageSize(*bytes, image.pixels.width, image.pixels.height);
+            }
+            if (!sized) {
                 log.Error("sprites: cannot load " + path.string());
                 continue;
             }
-            image.encoded = std::move(*bytes);
+            if (whole || bytes->size() < kHeadBytes) image.encoded = std::move(*bytes);
+            else image.file = path;
             image.source = path.string();
             std::array<int, 4> border{};
             if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4)

@@ -24,10 +24,11 @@ struct ImageData {
 
 class SpriteStore {
 public:
-    // Reads <dir>/sprites/manifest.json and every file it names, keeping the files' bytes: an image
-    // is decoded the first time its pixels are asked for, so a run that draws little decodes little.
-    // A missing entry or one whose header is not an image is one error line and is left out; an
-    // image that fails to decode later is one error line then. The log must outlive the store.
+    // Reads <dir>/sprites/manifest.json and the head of every file it names, for the image's size:
+    // the rest of a file is read and decoded the first time its pixels are asked for, so a run that
+    // draws little reads and decodes little. A missing entry or one whose header is not an image is
+    // one error line and is left out; an image that cannot be read or decoded later is one error
+    // line then. The log must outlive the store.
     // Returns the number of sprites loaded.
     int LoadManifest(const std::filesystem::path& assetsDir, Log& log);
 
@@ -50,9 +51,12 @@ private:
     struct StoredImage {
         ImageData pixels;
         std::vector<std::uint8_t> encoded;  // the file, until it is decoded
+        std::filesystem::path file;         // read at the first use, when its bytes are not kept yet
         std::string source;                 // for the error line of a failed decode
         bool failed = false;
     };
+    // How much of a file is read at load for its header.
+    static constexpr std::size_t kHeadBytes = 4096;
     // The pixel size of an image, read from its header alone; false when it is not an image.
     static bool ReadImageSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 
