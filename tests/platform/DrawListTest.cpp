@@ -216,6 +216,30 @@ TEST_F(DrawListTest, ACroppedRawImageShowsTheCentrePartWithTheRectanglesShape) {
     EXPECT_EQ(Command<DrawQuad>(0).picture, nullptr);
 }
 
+TEST_F(DrawListTest, ImagesWhollyOffTheScreenAreLeftOut) {
+    // The canvas puts (0, 0) at the screen's centre, 1080 x 1920 pixels.
+    struct Case {
+        const char* name;
+        Vector2 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0}, true},
+        {"half over the top edge", {0, 960}, true},
+        {"just below the bottom", {0, -1100}, false},
+        {"far to the right", {2000, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& row = Child(c.name, c.position, {200, 200});
+        row.AddComponent<Image>().sprite = MakeSprite(3, 10, 10, 2);  // sliced or not, the same rule
+        row.GetComponent<Image>()->type = Image::Type::Sliced;
+        BuildDrawList(*world, list);
+        EXPECT_EQ(list.commands.size(), c.drawn ? 1u : 0u) << c.name;
+        world->Destroy(row);
+        world->Tick(0.0f);
+    }
+}
+
 TEST_F(DrawListTest, TextRunsAreSizedOnScreenAndPlacedInTheirBoxByTheAlignment) {
     SceneObject& scaled = Child("scaled", {0, 0}, {1000, 1000});
     scaled.Rect().localScale = {0.5f, 0.5f, 1};

@@ -21,7 +21,7 @@ bool AxisAligned(const Affine2D& world) {
 
 class DrawListBuilder {
 public:
-    explicit DrawListBuilder(DrawList& list) : m_list(list) {}
+    DrawListBuilder(DrawList& list, Vector2 screen) : m_list(list), m_screen(screen) {}
 
     void Walk(const SceneObject& object, const Affine2D* parentWorld, float alpha) {
         if (!object.ActiveSelf()) return;
@@ -46,11 +46,27 @@ public:
     }
 
 private:
+    // Whether the rectangle lands wholly outside the screen, where drawing it would cover nothing
+    // (a scrolled list's rows far above or below).
+    bool OffScreen(const Rect& rect, const Affine2D& world) const {
+        const Vector2 corners[] = {world.Apply({rect.x, rect.y}), world.Apply({rect.x + rect.width, rect.y}),
+                                   world.Apply({rect.x, rect.y + rect.height}),
+                                   world.Apply({rect.x + rect.width, rect.y + rect.height})};
+        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+        for (const Vector2& p : corners) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+        // A pixel of margin for the backends' rounding.
+        return right < -1.0f || left > m_screen.x + 1.0f || top < -1.0f || bottom > m_screen.y + 1.0f;
+    }
+
     void AddImage(const Image& image, const Affine2D& world, float alpha) {
         Color tint = image.color;
         tint.a *= alpha;
         if (tint.a <= 0.0f) return;
         const Rect rect = image.Owner().Rect().LocalRect();
+        if (OffScreen(rect, world)) return;
         if (image.type == Image::Type::Sliced && image.sprite && image.sprite->HasBorder() && AxisAligned(world)) {
             const Sprite& sprite = *image.sprite;
             DrawNineSlice slice;
@@ -77,6 +93,7 @@ private:
         tint.a *= alpha;
         if (tint.a <= 0.0f) return;
         const Rect rect = raw.Owner().Rect().LocalRect();
+        if (OffScreen(rect, world)) return;
         if (raw.texture) {
             const int width = raw.texture->width, height = raw.texture->height;
             std::optional<PixelRect> source;
@@ -130,6 +147,7 @@ private:
     }
 
     DrawList& m_list;
+    Vector2 m_screen;
 };
 
 }  // namespace
@@ -183,7 +201,7 @@ Rect PlaceTextRun(const DrawTextRun& run, Vector2 pixels) {
 
 void BuildDrawList(const World& world, DrawList& list) {
     list.Clear();
-    DrawListBuilder builder(list);
+    DrawListBuilder builder(list, world.ScreenSize());
     for (const auto& root : world.Roots()) builder.Walk(*root, nullptr, 1.0f);
 }
 

@@ -122,7 +122,8 @@ struct DrawList {
     }
 };
 
-// Replaces the list's contents with what the world's active elements show this frame.
+// Replaces the list's contents with what the world's active elements show this frame. Images
+// wholly outside the world's screen are left out.
 void BuildDrawList(const World& world, DrawList& list);
 
 }  // namespace Platform
