@@ -1,6 +1,8 @@
-// The programs as a player or a build runs them: start-up to the first frame headless and in a
-// real window (launch to exit), a menu frame drawn in that window, the peak memory of a headless
-// minute of play, and making the whole word content (which only the build does, with
+// The programs as a player or a build runs them: a one-frame run headless and in a real window,
+// timed from launch to exit (the program says nothing when its first frame is shown, so that is
+// the clock an outside measure has), a menu frame drawn in that window, the peak memory of a
+// headless minute of play that draws a picture of every puzzle (and of one that draws nothing,
+// the floor), and making the whole word content (which only the build does, with
 // glimora-content).
 #include <benchmark/benchmark.h>
 
@@ -79,13 +81,13 @@ void MeasureLaunches(benchmark::State& state, const std::vector<std::string>& ar
     }
 }
 
-void StartupHeadless(benchmark::State& state) {
+void StartupHeadlessLaunchToExit(benchmark::State& state) {
     TempDirectory data("startup-headless");
     const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--frames", "1", "--data-dir", data.path.string()};
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
                     data.path / "log.txt", "offscreen");
 }
-BENCHMARK(StartupHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(StartupHeadlessLaunchToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A settings file of 588,000 keys, 10 MB, as a hand-edited or generated one may be. It is over
 // the 1 MB a settings file may hold, so the start is refused unread, with one line and exit 2:
@@ -125,7 +127,7 @@ BENCHMARK(StartupHeadlessHugeSettings)->Unit(benchmark::kMillisecond)->UseManual
 
 // The real window on the display the benchmark was given (a bare X server such as Xvfb does);
 // sound on SDL's dummy device, as no sound card is assumed.
-void StartupWindowed(benchmark::State& state) {
+void StartupWindowedLaunchToExit(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return state.SkipWithError("no display");
     TempDirectory data("startup-windowed");
@@ -133,7 +135,7 @@ void StartupWindowed(benchmark::State& state) {
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}}),
                     data.path / "log.txt", "in a window");
 }
-BENCHMARK(StartupWindowed)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(StartupWindowedLaunchToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The title screen drawn in the real window, vsync off: the game's own count of its frame rate
 // over 600 frames ("stopped after N frames (R frames per second)"). Its clock paces the loop at
@@ -167,24 +169,44 @@ void WindowedMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(WindowedMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The bot plays the puzzles headless for a minute of game time; the figure is the peak
-// resident memory of the whole process.
-void PeakMemoryHeadlessPlay(benchmark::State& state) {
+// The bot plays the puzzles headless for a minute of game time; the figure is the peak resident
+// memory of the whole process, with the pictures the run draws (how many, in a counter).
+void MeasurePlay(benchmark::State& state, const std::vector<std::string>& extraArguments, const fs::path& shots) {
     TempDirectory data("peak-memory");
-    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--autoplay", "--frames",
-                                           std::to_string(kPlayFrames), "--data-dir", data.path.string()};
+    std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--autoplay", "--frames",
+                                     std::to_string(kPlayFrames), "--data-dir", data.path.string()};
+    argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
     const auto env = EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     long maxRss = 0;
+    std::size_t pictures = 0;
     for (auto _ : state) {
+        std::error_code ec;
+        if (!shots.empty()) fs::remove_all(shots, ec);
         const ChildRun run = RunChild(argv, env);
         if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
         state.SetIterationTime(run.seconds);
         maxRss = std::max(maxRss, run.maxRssKiB);
+        pictures = 0;
+        if (!shots.empty())
+            for (const auto& entry : fs::directory_iterator(shots, ec)) pictures += entry.path().extension() == ".png";
     }
+    if (!shots.empty() && pictures == 0) return state.SkipWithError("the run drew no picture");
     state.counters["max_rss_MiB"] = static_cast<double>(maxRss) / 1024.0;
     state.counters["frames"] = kPlayFrames;
+    state.counters["pictures"] = static_cast<double>(pictures);
+    if (!shots.empty()) state.SetLabel(std::to_string(pictures) + " pictures drawn");
 }
-BENCHMARK(PeakMemoryHeadlessPlay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Every puzzle drawn by the built-in renderer mid-play and at its ending, and saved as a PNG.
+void PeakMemoryHeadlessDrawnPlay(benchmark::State& state) {
+    TempDirectory shots("peak-memory-shots");
+    MeasurePlay(state, {"--autoplay-shots", shots.path.string()}, shots.path);
+}
+BENCHMARK(PeakMemoryHeadlessDrawnPlay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Nothing drawn: the memory of the game's content and scenes alone.
+void PeakMemoryHeadlessUndrawnPlay(benchmark::State& state) { MeasurePlay(state, {}, {}); }
+BENCHMARK(PeakMemoryHeadlessUndrawnPlay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The level content (every puzzle of every stage) and the dictionary are made at build time by
 // glimora-content from the word lists; the game only reads the committed result. The word

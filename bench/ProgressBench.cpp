@@ -1,7 +1,10 @@
 // Saving and loading full progress: 19 stages x 6 levels x 10 sub-levels x 6 words.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
@@ -57,37 +60,105 @@ GameProgressData FullProgress(const StagesData& content) {
     return progress;
 }
 
-// The same record written through nlohmann's own object model, as one would by hand.
-nlohmann::ordered_json ByHand(const IdentityData& i) { return {{"Id", i.Id}, {"Name", i.Name}}; }
-std::string WriteByHand(const GameProgressData& p) {
-    nlohmann::ordered_json stages = nlohmann::ordered_json::array();
-    for (const auto& stage : p.Stages) {
-        nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-        for (const auto& level : stage.Levels) {
-            nlohmann::ordered_json subLevels = nlohmann::ordered_json::array();
-            for (const auto& subLevel : level.SubLevels) {
-                nlohmann::ordered_json words = nlohmann::ordered_json::array();
-                for (const auto& word : subLevel.Words) words.push_back({{"Word", word.Word}, {"Revealed", word.Revealed}});
-                subLevels.push_back({{"Words", std::move(words)},
-                                     {"HasUnlocked", subLevel.HasUnlocked},
-                                     {"HasComplete", subLevel.HasComplete},
-                                     {"ExtraWords",
-                                      {{"Words", subLevel.ExtraWords.Words}, {"Redeemed", subLevel.ExtraWords.Redeemed}}}});
-            }
-            levels.push_back(
-                {{"Identity", ByHand(level.Identity)}, {"SubLevels", std::move(subLevels)}, {"HasUnlocked", level.HasUnlocked}});
-        }
-        stages.push_back({{"StaticData", {{"Identity", ByHand(stage.StaticData.Identity)}, {"IsMiniGame", stage.StaticData.IsMiniGame}}},
-                          {"Levels", std::move(levels)}});
+// The same text written straight into one string, field by field, as one would by hand without a
+// JSON library: the plain way to write a record whose shape is known.
+class DirectWriter {
+public:
+    // The text, in a string of its own, as ours is returned.
+    std::string Write(const GameProgressData& p) {
+        m_out = std::string();
+        Int(R"({"Coins":)", p.Coins);
+        Int(R"(,"CurStage":)", p.CurStage);
+        Int(R"(,"CurLevel":)", p.CurLevel);
+        Int(R"(,"CurSubLevel":)", p.CurSubLevel);
+        Bool(R"(,"IsSfxOn":)", p.IsSfxOn);
+        Bool(R"(,"IsBgmOn":)", p.IsBgmOn);
+        List(R"(,"Stages":)", p.Stages, [this](const StageProgressData& stage) {
+            Identity(R"({"StaticData":{"Identity":)", stage.StaticData.Identity);
+            Bool(R"(,"IsMiniGame":)", stage.StaticData.IsMiniGame);
+            List(R"(},"Levels":)", stage.Levels, [this](const LevelProgressData& level) {
+                Identity(R"({"Identity":)", level.Identity);
+                List(R"(,"SubLevels":)", level.SubLevels, [this](const SubLevelProgressData& subLevel) {
+                    List(R"({"Words":)", subLevel.Words, [this](const WordData& word) {
+                        String(R"({"Word":)", word.Word);
+                        List(R"(,"Revealed":)", word.Revealed, [this](int at) { Int("", at); });
+                        m_out += '}';
+                    });
+                    Bool(R"(,"HasUnlocked":)", subLevel.HasUnlocked);
+                    Bool(R"(,"HasComplete":)", subLevel.HasComplete);
+                    Strings(R"(,"ExtraWords":{"Words":)", subLevel.ExtraWords.Words);
+                    Strings(R"(,"Redeemed":)", subLevel.ExtraWords.Redeemed);
+                    m_out += "}}";
+                });
+                Bool(R"(,"HasUnlocked":)", level.HasUnlocked);
+                m_out += '}';
+            });
+            m_out += '}';
+        });
+        Int(R"(,"PendingBonusStage":)", p.PendingBonusStage);
+        Bool(R"(,"HasSeenTutorial":)", p.HasSeenTutorial);
+        m_out += '}';
+        return std::move(m_out);
     }
-    const nlohmann::ordered_json root = {{"Coins", p.Coins},         {"CurStage", p.CurStage},
-                                         {"CurLevel", p.CurLevel},   {"CurSubLevel", p.CurSubLevel},
-                                         {"IsSfxOn", p.IsSfxOn},     {"IsBgmOn", p.IsBgmOn},
-                                         {"Stages", std::move(stages)},
-                                         {"PendingBonusStage", p.PendingBonusStage},
-                                         {"HasSeenTutorial", p.HasSeenTutorial}};
-    return root.dump();
-}
+
+private:
+    // Each value is written after the text before it: its key and the punctuation on the way.
+    void Int(std::string_view before, int value) {
+        m_out += before;
+        char digits[16];
+        m_out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    void Bool(std::string_view before, bool value) {
+        m_out += before;
+        m_out += value ? "true" : "false";
+    }
+    void String(std::string_view before, std::string_view text) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        m_out += before;
+        m_out += '"';
+        for (const char c : text) {
+            switch (c) {
+                case '"': m_out += "\\\""; break;
+                case '\\': m_out += "\\\\"; break;
+                case '\b': m_out += "\\b"; break;
+                case '\f': m_out += "\\f"; break;
+                case '\n': m_out += "\\n"; break;
+                case '\r': m_out += "\\r"; break;
+                case '\t': m_out += "\\t"; break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        m_out += "\\u00";
+                        m_out += kHex[static_cast<unsigned char>(c) >> 4];
+                        m_out += kHex[c & 0xF];
+                    } else {
+                        m_out += c;
+                    }
+            }
+        }
+        m_out += '"';
+    }
+    void Identity(std::string_view before, const IdentityData& identity) {
+        m_out += before;
+        String(R"({"Id":)", identity.Id);
+        String(R"(,"Name":)", identity.Name);
+        m_out += '}';
+    }
+    template <class T, class WriteOne>
+    void List(std::string_view before, const std::vector<T>& items, WriteOne writeOne) {
+        m_out += before;
+        m_out += '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) m_out += ',';
+            writeOne(items[i]);
+        }
+        m_out += ']';
+    }
+    void Strings(std::string_view before, const std::vector<std::string>& items) {
+        List(before, items, [this](const std::string& text) { String("", text); });
+    }
+
+    std::string m_out;
+};
 
 void BM_WriteProgressReflection(benchmark::State& state) {
     const GameProgressData progress = FullProgress(FullContent());
@@ -101,15 +172,18 @@ void BM_WriteProgressReflection(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteProgressReflection)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteProgressByHandNlohmann(benchmark::State& state) {
+// The figure is only a baseline if the bytes are ours.
+void BM_WriteProgressDirect(benchmark::State& state) {
     const GameProgressData progress = FullProgress(FullContent());
-    if (WriteByHand(progress) != Platform::ToJson(progress, false)) state.SkipWithError("the two writers differ");
+    DirectWriter writer;
+    if (writer.Write(progress) != Platform::ToJson(progress, false))
+        return state.SkipWithError("the direct writer's text differs from ours");
     for (auto _ : state) {
-        const std::string text = WriteByHand(progress);
+        const std::string text = writer.Write(progress);
         benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK(BM_WriteProgressByHandNlohmann)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteProgressDirect)->Unit(benchmark::kMicrosecond);
 
 // A world with the progress store, its content and a saved game in temporary folders.
 struct ProgressWorld {

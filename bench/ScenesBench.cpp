@@ -1,9 +1,11 @@
 // The real game's scenes with the shipped content and art: loading the menu and the game scene
-// (dictionary included) to the end of their first frame, a menu frame with its clouds and
-// fireflies and a game frame during a swipe (both without drawing), and one game frame drawn
-// offscreen at 540 x 960 by SDL's software renderer and by the built-in one.
+// (dictionary included) to the end of their first frame, cold (the first load of a fresh runtime)
+// and warm (loaded again), a menu frame with its clouds and fireflies and a game frame during a
+// swipe (both without drawing), and the puzzle screen drawn offscreen at 540 x 960 by SDL's
+// software renderer and by the built-in one: its first drawing and its steady frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -26,8 +28,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game as the program builds it, headless, on the first puzzle, with an offscreen picture.
+// A cold figure makes a fresh game for every measured iteration; a few are enough.
+constexpr int kColdIterations = 5;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The game as the program builds it, headless, with an offscreen picture, started on the menu
+// with the first puzzle chosen (or only built up to its start, for the cold start's figure).
 struct Game {
+    enum class Starts { Now, Later };
+
     std::filesystem::path assets = GLIMORA_BENCH_ASSETS_DIR;
     std::filesystem::path data = std::filesystem::temp_directory_path() / "glimora-game-bench";
     Platform::Log log;
@@ -37,9 +49,10 @@ struct Game {
     std::unique_ptr<Glimora::App::GameRuntime> runtime;
     Platform::World* world = nullptr;
     Platform::IRenderer* renderer = nullptr;
+    const Platform::HostOptions options;
 
     // SDL's software renderer draws the pictures unless another picture maker is given.
-    explicit Game(Platform::NullHost::PictureMaker pictures = Platform::OpenSdlOffscreenRenderer)
+    explicit Game(Starts starts = Starts::Now, Platform::NullHost::PictureMaker pictures = Platform::OpenSdlOffscreenRenderer)
         : host(log, std::move(pictures), &opener) {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
@@ -47,9 +60,12 @@ struct Game {
                                                               std::make_unique<Platform::Storage>(data));
         settings.LoadDefaults(assets / "settings.json", log);
         runtime->LoadSprites();
-        const Platform::HostOptions options;
         if (host.Start(options, runtime->Sprites())) renderer = host.Renderer();
         world = &runtime->World();
+        if (starts == Starts::Now) Start();
+    }
+    // The first scene loaded, every system of the engine started with it, and its first frame.
+    void Start() {
         runtime->Start(host, options);
         runtime->Step(kFrame);
         auto* progress = Kestrum::Core::KesEngine::Instance()
@@ -81,7 +97,20 @@ struct Game {
     }
 };
 
-void LoadMenuScene(benchmark::State& state) {
+// The first load of the menu, as at start-up: a fresh runtime each time, whose engine starts
+// every system with it.
+void ColdLoadMenuScene(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(Game::Starts::Later);
+        const auto start = std::chrono::steady_clock::now();
+        game.Start();
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK(ColdLoadMenuScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kColdIterations);
+
+// The menu loaded again in a runtime that has loaded it before, as on a return from a puzzle.
+void WarmLoadMenuScene(benchmark::State& state) {
     Game game;
     for (auto _ : state) {
         game.world->LoadScene("Menu");
@@ -89,7 +118,7 @@ void LoadMenuScene(benchmark::State& state) {
         game.runtime->Step(kFrame);
     }
 }
-BENCHMARK(LoadMenuScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(WarmLoadMenuScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The main menu after its views have settled: tweens, clouds and every firefly move.
 void MenuFrame(benchmark::State& state) {
@@ -99,11 +128,23 @@ void MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void LoadGameScene(benchmark::State& state) {
+// The first puzzle opened from the menu of a fresh runtime.
+void ColdLoadGameScene(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        const auto start = std::chrono::steady_clock::now();
+        game.LoadGame();
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK(ColdLoadGameScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kColdIterations);
+
+// The puzzle loaded again in a runtime that has loaded it before.
+void WarmLoadGameScene(benchmark::State& state) {
     Game game;
     for (auto _ : state) game.LoadGame();
 }
-BENCHMARK(LoadGameScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(WarmLoadGameScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The finger goes round the wheel's letters and back, joining and leaving them.
 void GameFrameDuringSwipe(benchmark::State& state) {
@@ -126,23 +167,45 @@ void GameFrameDuringSwipe(benchmark::State& state) {
 }
 BENCHMARK(GameFrameDuringSwipe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void DrawGameFrame(benchmark::State& state) {
-    Game game;
-    if (!game.renderer) return state.SkipWithError("no renderer");
-    game.LoadGame();
-    for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
-    for (auto _ : state) game.renderer->DrawFrame(*game.world);
+// The first puzzle after a second on screen, drawn: the first drawing of a fresh runtime, which
+// prepares every picture it shows, and the steady frame after it.
+void MeasureFirstDraw(benchmark::State& state, const Platform::NullHost::PictureMaker& pictures) {
+    for (auto _ : state) {
+        Game game(Game::Starts::Now, pictures);
+        if (!game.renderer) return state.SkipWithError("no renderer");
+        game.LoadGame();
+        for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        game.renderer->DrawFrame(*game.world);
+        state.SetIterationTime(SecondsSince(start));
+    }
 }
-BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same frame drawn by the built-in renderer, as headless runs draw their pictures.
-void DrawGameFrameBuiltIn(benchmark::State& state) {
-    Game game(Platform::OpenSoftwareOffscreenRenderer);
+void MeasureSteadyDraw(benchmark::State& state, const Platform::NullHost::PictureMaker& pictures) {
+    Game game(Game::Starts::Now, pictures);
     if (!game.renderer) return state.SkipWithError("no renderer");
     game.LoadGame();
     for (int i = 0; i < 60; ++i) game.runtime->Step(kFrame);
+    game.renderer->DrawFrame(*game.world);
     for (auto _ : state) game.renderer->DrawFrame(*game.world);
 }
-BENCHMARK(DrawGameFrameBuiltIn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// SDL's software renderer, as a window without OpenGL draws.
+void DrawPuzzleScreenFirstSdl(benchmark::State& state) { MeasureFirstDraw(state, Platform::OpenSdlOffscreenRenderer); }
+BENCHMARK(DrawPuzzleScreenFirstSdl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kColdIterations);
+
+void DrawPuzzleScreenSteadySdl(benchmark::State& state) { MeasureSteadyDraw(state, Platform::OpenSdlOffscreenRenderer); }
+BENCHMARK(DrawPuzzleScreenSteadySdl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The built-in renderer, as headless runs draw their pictures.
+void DrawPuzzleScreenFirstBuiltIn(benchmark::State& state) {
+    MeasureFirstDraw(state, Platform::OpenSoftwareOffscreenRenderer);
+}
+BENCHMARK(DrawPuzzleScreenFirstBuiltIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kColdIterations);
+
+void DrawPuzzleScreenSteadyBuiltIn(benchmark::State& state) {
+    MeasureSteadyDraw(state, Platform::OpenSoftwareOffscreenRenderer);
+}
+BENCHMARK(DrawPuzzleScreenSteadyBuiltIn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

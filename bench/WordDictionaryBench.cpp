@@ -1,4 +1,5 @@
-// Building the word dictionary on a puzzle load, against a plain set of strings; word lookups.
+// Building the word dictionary and looking words up in it, each against what a careful engineer
+// would write for a sorted word list: views over the text, checked sorted, searched by halves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "kestrum/word/core/CWordDictionary.h"
@@ -62,18 +62,30 @@ const BenchText& DictionaryText() {
     return text;
 }
 
-// The dictionary's reading rules, one std::string per word.
-std::unordered_set<std::string> StringSetFrom(std::string_view text) {
-    std::unordered_set<std::string> words;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        if (end == pos) break;
-        words.emplace(text.substr(pos, end - pos));
-        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+// The plain way to keep a sorted list of words: the text kept whole, a view of each line, a
+// check that the lines are in order (sorted once when they are not) and binary search. Lines end
+// at LF or CRLF and the first empty one ends the list, as in the dictionary; a text with lone CRs
+// is read otherwise, which the benchmarks check against the dictionary's count.
+struct SortedWordList {
+    std::string text;
+    std::vector<std::string_view> words;
+
+    explicit SortedWordList(std::string source) : text(std::move(source)) {
+        const std::string_view all = text;
+        words.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+        for (std::size_t pos = 0; pos < all.size();) {
+            const std::size_t end = std::min(all.find('\n', pos), all.size());
+            std::string_view word = all.substr(pos, end - pos);
+            if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
+            if (word.empty()) break;
+            words.push_back(word);
+            pos = end + 1;
+        }
+        if (!std::is_sorted(words.begin(), words.end())) std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
     }
-    return words;
-}
+    bool Has(std::string_view word) const { return std::binary_search(words.begin(), words.end(), word); }
+};
 
 // Both builds report time_per_word, so the ratio is one division.
 void ReportBuild(benchmark::State& state, const BenchText& text, std::size_t words) {
@@ -97,18 +109,20 @@ void BM_DictionaryBuild_CWordDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryBuild_CWordDictionary)->Unit(benchmark::kMicrosecond);
 
-void BM_DictionaryBuild_UnorderedSet(benchmark::State& state) {
+void BM_DictionaryBuild_SortedViews(benchmark::State& state) {
     const BenchText& text = DictionaryText();
     if (!text.error.empty()) return state.SkipWithError(text.error.c_str());
+    if (SortedWordList(text.text).words.size() != CWordDictionary(text.text).Count())
+        return state.SkipWithError("the sorted list and the dictionary hold different words");
     std::size_t words = 0;
     for (auto _ : state) {
-        auto set = StringSetFrom(text.text);
-        words = set.size();
-        benchmark::DoNotOptimize(set);
+        SortedWordList list(text.text);
+        words = list.words.size();
+        benchmark::DoNotOptimize(list);
     }
     ReportBuild(state, text, words);
 }
-BENCHMARK(BM_DictionaryBuild_UnorderedSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DictionaryBuild_SortedViews)->Unit(benchmark::kMicrosecond);
 
 // Every 37th word of the text, or each of those with its first letter made uppercase: a miss
 // of the same length and hash cost, since membership is case-sensitive.
@@ -126,24 +140,34 @@ std::vector<std::string> ProbeWords(const BenchText& text, const CWordDictionary
     return probes;
 }
 
+// The same probes, in the same order, against either way of holding the words.
+template <typename Words>
 void RunHas(benchmark::State& state, bool hits) {
     const BenchText& text = DictionaryText();
     if (!text.error.empty()) return state.SkipWithError(text.error.c_str());
-    const CWordDictionary dictionary(text.text);
-    const std::vector<std::string> probes = ProbeWords(text, dictionary, hits);
+    const Words words(text.text);
+    const std::vector<std::string> probes = ProbeWords(text, CWordDictionary(text.text), hits);
     if (probes.empty()) return state.SkipWithError("no probe words");
+    for (const std::string& probe : probes)
+        if (words.Has(probe) != hits) return state.SkipWithError("a probe word is answered wrongly");
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(dictionary.Has(probes[next]));
+        benchmark::DoNotOptimize(words.Has(probes[next]));
         if (++next == probes.size()) next = 0;
     }
     state.SetLabel(text.label + ", " + std::to_string(probes.size()) + " probe words");
 }
 
-void BM_DictionaryHas_Hit(benchmark::State& state) { RunHas(state, true); }
+void BM_DictionaryHas_Hit(benchmark::State& state) { RunHas<CWordDictionary>(state, true); }
 BENCHMARK(BM_DictionaryHas_Hit);
 
-void BM_DictionaryHas_Miss(benchmark::State& state) { RunHas(state, false); }
+void BM_DictionaryHas_Miss(benchmark::State& state) { RunHas<CWordDictionary>(state, false); }
 BENCHMARK(BM_DictionaryHas_Miss);
+
+void BM_SortedViewsHas_Hit(benchmark::State& state) { RunHas<SortedWordList>(state, true); }
+BENCHMARK(BM_SortedViewsHas_Hit);
+
+void BM_SortedViewsHas_Miss(benchmark::State& state) { RunHas<SortedWordList>(state, false); }
+BENCHMARK(BM_SortedViewsHas_Miss);
 
 }  // namespace

@@ -62,8 +62,8 @@ double ToSeconds(double value, const std::string& unit) {
     return value;
 }
 
-// "LoadMenuScene/repeats:5" and "BM_UpdateSceneFrame/2000" name the benchmarks
-// "LoadMenuScene" and "BM_UpdateSceneFrame".
+// "WarmLoadMenuScene/repeats:5" and "BM_UpdateSceneFrame/2000" name the benchmarks
+// "WarmLoadMenuScene" and "BM_UpdateSceneFrame".
 std::string BaseName(const std::string& runName) { return runName.substr(0, runName.find('/')); }
 
 Figure Find(const json& results, const std::string& benchmark, Kind kind, const std::string& counter) {
@@ -165,13 +165,25 @@ std::vector<Row> Rows() {
     const auto atMost = [](double limit) { return [limit](double v) { return v <= limit; }; };
     const auto below = [](double seconds) { return [seconds](double v) { return v < seconds; }; };
     return {
-        Timed("start-up to the first frame, headless (`--headless --frames 1`, launch to exit)", "StartupHeadless"),
-        Timed("start-up to the first frame in a window (`--frames 1` under Xvfb, launch to exit)", "StartupWindowed"),
+        Timed("a one-frame run headless, launch to exit (`--headless --frames 1`, a returning player's save)",
+              "StartupHeadlessLaunchToExit"),
+        Timed("a one-frame run in a window under Xvfb, launch to exit (`--frames 1`, a returning player's save)",
+              "StartupWindowedLaunchToExit"),
+        Counted("peak memory (max RSS) of that one-frame run in a window", "StartupWindowedLaunchToExit", Kind::MiB,
+                "max_rss_MiB"),
         Timed("start-up with a 10 MB settings file of 588,000 keys, headless (refused unread: one line, exit 2)",
               "StartupHeadlessHugeSettings"),
-        WithTarget(Timed("loading the menu scene to the end of its first frame", "LoadMenuScene"), "< 20 ms",
-                   below(20e-3)),
-        WithTarget(Timed("loading the game scene to the end of its first frame, dictionary included", "LoadGameScene"),
+        WithTarget(Timed("loading the menu scene to the end of its first frame, cold: the first load of a fresh "
+                         "runtime, whose engine starts every system",
+                         "ColdLoadMenuScene"),
+                   "< 20 ms", below(20e-3)),
+        WithTarget(Timed("loading the menu scene to the end of its first frame, warm: loaded again", "WarmLoadMenuScene"),
+                   "< 20 ms", below(20e-3)),
+        WithTarget(Timed("loading the game scene to the end of its first frame, dictionary included, cold: the first "
+                         "puzzle opened in a fresh runtime",
+                         "ColdLoadGameScene"),
+                   "< 15 ms", below(15e-3)),
+        WithTarget(Timed("loading the game scene to the end of its first frame, warm: loaded again", "WarmLoadGameScene"),
                    "< 15 ms", below(15e-3)),
         WithTarget(Timed("one menu frame with its clouds and fireflies, without drawing", "MenuFrame"), "< 0.2 ms",
                    below(0.2e-3)),
@@ -180,21 +192,31 @@ std::vector<Row> Rows() {
               "WindowedMenuFrame"),
         WithTarget(Timed("one game frame during a swipe, without drawing", "GameFrameDuringSwipe"), "< 0.1 ms",
                    below(0.1e-3)),
-        Timed("one game frame drawn offscreen at 540 x 960 (SDL's software renderer)", "DrawGameFrame"),
-        Timed("one game frame drawn offscreen at 540 x 960 (the built-in renderer, as headless runs draw)",
-              "DrawGameFrameBuiltIn"),
+        Timed("a drawn puzzle screen (the first puzzle, shipped content and art, offscreen at 540 x 960), steady: "
+              "SDL's software renderer",
+              "DrawPuzzleScreenSteadySdl"),
+        Timed("the same screen's first drawing in a fresh runtime, every picture prepared: SDL's software renderer",
+              "DrawPuzzleScreenFirstSdl"),
+        Timed("a drawn puzzle screen, steady: the built-in renderer, as headless runs draw",
+              "DrawPuzzleScreenSteadyBuiltIn"),
+        Timed("the same screen's first drawing in a fresh runtime: the built-in renderer", "DrawPuzzleScreenFirstBuiltIn"),
         WithBaseline(Timed("building the word dictionary: `CWordDictionary`", "BM_DictionaryBuild_CWordDictionary"),
-                     "BM_DictionaryBuild_UnorderedSet", "`std::unordered_set<std::string>`"),
-        Timed("a dictionary look-up, hit", "BM_DictionaryHas_Hit"),
-        Timed("a dictionary look-up, miss", "BM_DictionaryHas_Miss"),
+                     "BM_DictionaryBuild_SortedViews", "sorted `std::vector<std::string_view>`, `std::is_sorted`"),
+        WithBaseline(Timed("a dictionary look-up, hit", "BM_DictionaryHas_Hit"), "BM_SortedViewsHas_Hit",
+                     "binary search of those views"),
+        WithBaseline(Timed("a dictionary look-up, miss", "BM_DictionaryHas_Miss"), "BM_SortedViewsHas_Miss",
+                     "binary search of those views"),
         Timed("save of full progress (19 stages x 6 levels x 10 sub-levels, 355 KB), flushed to disk", "BM_SaveProgress"),
         Timed("load of that progress at start-up, with the level content, its checks and the reconciliation",
               "BM_LoadProgress"),
         WithBaseline(Timed("writing that progress as JSON text: our record writer", "BM_WriteProgressReflection"),
-                     "BM_WriteProgressByHandNlohmann", "nlohmann's object model by hand"),
+                     "BM_WriteProgressDirect", "direct string-append writer, same bytes"),
         Timed("level generation: the whole word content (`glimora-content`, build time only)", "MakeWordContent"),
-        Counted("peak memory (max RSS) of a headless minute of play (`--headless --autoplay --frames 3600`)",
-                "PeakMemoryHeadlessPlay", Kind::MiB, "max_rss_MiB"),
+        Counted("peak memory (max RSS) of a headless minute of play, drawn: a picture of every puzzle mid-play and at "
+                "its ending (`--headless --autoplay --autoplay-shots DIR --frames 3600`)",
+                "PeakMemoryHeadlessDrawnPlay", Kind::MiB, "max_rss_MiB"),
+        Counted("peak memory (max RSS) of that minute drawing nothing, the floor (`--headless --autoplay --frames 3600`)",
+                "PeakMemoryHeadlessUndrawnPlay", Kind::MiB, "max_rss_MiB"),
         Counted("one frame's update of a scene of 2,000 objects, per object", "BM_UpdateSceneFrame", Kind::Seconds,
                 "per_object"),
         Counted("advancing 10,000 running move tweens by one frame, per tween", "BM_TweenMoveUpdate", Kind::Seconds,
@@ -205,7 +227,6 @@ std::vector<Row> Rows() {
                            Kind::Count, "allocs_per_request"),
                    "at most the delay timer (≤ 1)", atMost(1.0)),
         Timed("one frame of the main menu's fireflies", "BM_MenuFirefliesFrame"),
-        Timed("drawing a typical puzzle screen offscreen at 540 x 960", "BM_DrawPuzzleScreen"),
         Counted("longest frame with a catalogue of 100,000 apps from 127.0.0.1 (`glimora_promo_probe`)",
                 "CrossPromoHugeCatalogue", Kind::Seconds, "longest_frame_s"),
         Counted("peak memory (max RSS) with that catalogue", "CrossPromoHugeCatalogue", Kind::MiB, "max_rss_MiB"),
