@@ -3,8 +3,8 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
-#include <random>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "app/BuiltInSettings.h"
@@ -89,13 +89,14 @@ std::optional<int> Application::Prepare() {
             return 2;
         }
     }
+    std::optional<ScriptPlayer> script;
     if (m_options.scriptFile) {
         auto loaded = ScriptPlayer::Load(*m_options.scriptFile);
         if (const auto* error = std::get_if<ScriptError>(&loaded)) {
             std::fprintf(stderr, "%s\n", error->message.c_str());
             return 2;
         }
-        m_script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
+        script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
 
     // Headless, nothing of SDL is started: the built-in renderer draws the pictures asked for.
@@ -122,8 +123,7 @@ std::optional<int> Application::Prepare() {
         if (claim == Platform::Storage::Claim::NotPossible) m_log.Info("the data directory is not locked: " + lockError);
     }
     m_game = std::make_unique<GameRuntime>(m_log, m_settings, m_assetsDir, std::move(storage));
-    if (m_script) m_game->SetScript(std::move(*m_script));
-    m_script.reset();
+    if (script) m_game->SetScript(std::move(*script));
     return std::nullopt;
 }
 

@@ -45,7 +45,6 @@ private:
     // sound and renderer.
     std::unique_ptr<Platform::Host> m_host;
     std::unique_ptr<GameRuntime> m_game;
-    std::optional<ScriptPlayer> m_script;
 };
 
 // The assets folder: the option when given, else "assets" beside the program, else the build's.
