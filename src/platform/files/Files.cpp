@@ -45,27 +45,35 @@ struct OpenFile {
     }
 };
 
-template <class Container>
-std::optional<Container> ReadAll(const fs::path& path, std::uintmax_t maxBytes, ReadFailure* failure, std::string* error) {
+// Opens a regular file for reading and tells its size; false, with why in failure and error, for
+// anything else.
+bool OpenRegularFile(const fs::path& path, OpenFile& file, struct stat& info, ReadFailure* failure, std::string* error) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; it makes no
     // difference to a regular file.
-    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0) {
         SetFailure(failure, errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable);
         SetError(error, ErrnoText("cannot open", path));
-        return std::nullopt;
+        return false;
     }
-    struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
         SetFailure(failure, ReadFailure::Unreadable);
         SetError(error, ErrnoText("cannot read", path));
-        return std::nullopt;
+        return false;
     }
     if (!S_ISREG(info.st_mode)) {
         SetFailure(failure, ReadFailure::NotAFile);
         SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a directory, not a file" : " is not a regular file"));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+template <class Container>
+std::optional<Container> ReadAll(const fs::path& path, std::uintmax_t maxBytes, ReadFailure* failure, std::string* error) {
+    OpenFile file{-1};
+    struct stat info {};
+    if (!OpenRegularFile(path, file, info, failure, error)) return std::nullopt;
     const auto tooLarge = [&] {
         SetFailure(failure, ReadFailure::TooLarge);
         SetError(error, path.string() + " is larger than " + SizeText(maxBytes));
@@ -218,16 +226,9 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::st
 }
 
 std::optional<std::vector<std::uint8_t>> ReadPrefix(const fs::path& path, std::size_t maxBytes, std::string* error) {
-    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    OpenFile file{-1};
     struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
-        SetError(error, ErrnoText(file.fd < 0 ? "cannot open" : "cannot read", path));
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a directory, not a file" : " is not a regular file"));
-        return std::nullopt;
-    }
+    if (!OpenRegularFile(path, file, info, nullptr, error)) return std::nullopt;
     std::vector<std::uint8_t> data(std::min<std::uintmax_t>(maxBytes, static_cast<std::uintmax_t>(info.st_size)));
     std::size_t filled = 0;
     while (filled < data.size()) {

@@ -1,13 +1,12 @@
 #include "platform/render/SoftwareRenderer.h"
 
 #include <stb_image_resize.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <variant>
 
-#include "platform/files/Files.h"
+#include "platform/render/Screenshot.h"
 
 namespace Platform {
 
@@ -231,26 +230,7 @@ void SoftwareRenderer::Execute(const DrawMesh& mesh) {
 }
 
 bool SoftwareRenderer::SaveScreenshot(const std::filesystem::path& path) {
-    const int width = m_frame.Width();
-    const int height = m_frame.Height();
-    std::vector<std::uint8_t> png;
-    const auto append = [](void* context, void* data, int size) {
-        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out.insert(out.end(), bytes, bytes + size);
-    };
-    if (stbi_write_png_to_func(append, &png, width, height, 4, m_frame.Pixels().data(), width * 4) == 0) {
-        m_log.Error("cannot encode the screenshot " + path.string());
-        return false;
-    }
-    // Written whole or not at all: a full disk leaves the old picture (or none), never a torn one
-    // that looks like a picture.
-    std::string error;
-    if (!Files::WriteBytes(path, png, &error)) {
-        m_log.Error("cannot write the screenshot " + path.string() + ": " + error);
-        return false;
-    }
-    return true;
+    return SaveFrameAsPng(path, ImageData{m_frame.Width(), m_frame.Height(), m_frame.Pixels()}, m_log);
 }
 
 }  // namespace Platform

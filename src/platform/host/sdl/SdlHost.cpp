@@ -22,17 +22,22 @@ SdlHost::~SdlHost() {
     SDL_Quit();
 }
 
-IRenderer* SdlHost::Renderer() { return m_renderer.get(); }
-
-bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
-    m_clock = std::make_unique<RealTimeClock>(options.targetFps, options.maxStepSeconds);
+RendererOptions SdlRendererOptions(const HostOptions& options, bool window) {
     RendererOptions rendererOptions;
     rendererOptions.width = options.width;
     rendererOptions.height = options.height;
     rendererOptions.vsync = options.vsync;
     rendererOptions.fontRegular = options.fontRegular;
     rendererOptions.fontBold = options.fontBold;
-    rendererOptions.window = true;
+    rendererOptions.window = window;
+    return rendererOptions;
+}
+
+IRenderer* SdlHost::Renderer() { return m_renderer.get(); }
+
+bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
+    m_clock = std::make_unique<RealTimeClock>(options.targetFps, options.maxStepSeconds);
+    RendererOptions rendererOptions = SdlRendererOptions(options, true);
     m_renderer = SdlRenderer::Create(rendererOptions, sprites, m_log);
     if (!m_renderer) {
         m_log.Warning("no window could be opened; the game runs without one");

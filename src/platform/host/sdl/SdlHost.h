@@ -12,6 +12,10 @@
 namespace Platform {
 
 class SdlRenderer;
+struct RendererOptions;
+
+// What the host's options ask of the SDL renderer, in a window or offscreen.
+RendererOptions SdlRendererOptions(const HostOptions& options, bool window);
 
 class SdlHost final : public Host {
 public:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/sdl/SdlHost.h"
 #include "platform/host/sdl/SdlRenderer.h"
 
 namespace Platform {
@@ -31,13 +32,7 @@ std::unique_ptr<IRenderer> OpenSdlOffscreenRenderer(const HostOptions& options, 
     // Left to itself SDL looks for a display and a sound card and complains when there is none.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    RendererOptions rendererOptions;
-    rendererOptions.width = options.width;
-    rendererOptions.height = options.height;
-    rendererOptions.fontRegular = options.fontRegular;
-    rendererOptions.fontBold = options.fontBold;
-    rendererOptions.window = false;
-    auto renderer = SdlRenderer::Create(rendererOptions, sprites, log);
+    auto renderer = SdlRenderer::Create(SdlRendererOptions(options, false), sprites, log);
     if (!renderer) {
         SDL_Quit();
         return nullptr;

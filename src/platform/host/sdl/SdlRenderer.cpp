@@ -3,14 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <stb_image_resize.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <variant>
 
-#include "platform/files/Files.h"
+#include "platform/render/Screenshot.h"
 
 namespace Platform {
 
@@ -346,24 +345,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
         m_log.Error(std::string("cannot read the frame: ") + SDL_GetError());
         return false;
     }
-    std::vector<std::uint8_t> png;
-    const auto append = [](void* context, void* data, int size) {
-        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out.insert(out.end(), bytes, bytes + size);
-    };
-    if (stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4) == 0) {
-        m_log.Error("cannot encode the screenshot " + path.string());
-        return false;
-    }
-    // Written whole or not at all: a full disk leaves the old picture (or none), never a torn one
-    // that looks like a picture.
-    std::string error;
-    if (!Files::WriteBytes(path, png, &error)) {
-        m_log.Error("cannot write the screenshot " + path.string() + ": " + error);
-        return false;
-    }
-    return true;
+    return SaveFrameAsPng(path, ImageData{width, height, std::move(pixels)}, m_log);
 }
 
 }  // namespace Platform
