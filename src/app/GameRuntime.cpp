@@ -43,6 +43,9 @@ std::optional<std::string> GameRuntime::Start(Platform::Host& host, const Platfo
 
 bool GameRuntime::Step(float dt) {
     Platform::IRenderer* renderer = m_host ? m_host->Renderer() : nullptr;
+    // While the renderer still prepares the pictures of a screen it has not shown, the game's
+    // time stands still, so that no animation or scripted moment passes unseen.
+    if (m_waitingForPictures) dt = 0.0f;
     if (m_script && !m_script->Step(dt, *m_world, *m_input, renderer)) {
         const bool quit = m_script->QuitReached();
         m_script.reset();
@@ -51,7 +54,7 @@ bool GameRuntime::Step(float dt) {
     if (m_autoPlayer) m_autoPlayer->Step(dt, *m_world, *m_input, renderer);
     m_world->Tick(dt);
     // Elsewhere a frame is drawn only when a picture of it is asked for.
-    if (renderer && m_host->DrawsEveryFrame()) renderer->DrawFrame(*m_world);
+    if (renderer && m_host->DrawsEveryFrame()) m_waitingForPictures = !renderer->DrawFrameWhenReady(*m_world);
     return true;
 }
 

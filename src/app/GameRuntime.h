@@ -44,9 +44,12 @@ public:
         m_autoPlayer.emplace(seed, std::move(shotsDirectory));
     }
     bool HasScript() const { return m_script.has_value(); }
+    // False when the last frame was held back, its pictures still being prepared.
+    bool ShowedLastFrame() const { return !m_waitingForPictures; }
 
     // One frame: the script's or the bot's input, then the world's tick, then the frame drawn
-    // when the host draws every frame. False once the script has reached its quit: no more
+    // when the host draws every frame (a frame of no time while the renderer is preparing the
+    // pictures of a screen it has not shown yet). False once the script has reached its quit: no more
     // frames then.
     bool Step(float dt);
     // The end of the run, heard once by the world while every object is still whole.
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<Platform::InputSystem> m_input;
     std::optional<ScriptPlayer> m_script;
     std::optional<AutoPlayer> m_autoPlayer;
+    bool m_waitingForPictures = false;  // the last frame was not shown: its pictures were not ready
 };
 
 // Loads the first scene, whose engine starts every system, and checks that the game can run: why

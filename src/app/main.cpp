@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "platform/os/MemoryPolicy.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void OnBrokenPipe(int) {}
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, OnBrokenPipe);
+    Platform::ReturnLargeBlocksToTheSystem();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = Glimora::App::ParseCommandLine(args);
     if (const auto* error = std::get_if<Glimora::App::CommandLineError>(&parsed)) {

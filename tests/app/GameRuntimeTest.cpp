@@ -1,6 +1,7 @@
 // The one wiring of the game on the null host: the shipped game starts, a script plays through
-// the runtime's frames and its quit ends them, a screenshot needs a host that can draw, and the
-// null host's data directory is the one asked for.
+// the runtime's frames and its quit ends them, the game's time stands still while a renderer holds
+// frames back for their pictures, a screenshot needs a host that can draw, and the null host's
+// data directory is the one asked for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/files/Storage.h"
 #include "platform/host/NullHost.h"
 #include "platform/os/AddressOpener.h"
+#include "platform/render/Renderer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -64,6 +66,73 @@ TEST_F(GameRuntimeTest, AScriptPlaysThroughTheStepsAndItsQuitEndsThem) {
     // Half a second and a second at 60 frames a second, the press in between.
     EXPECT_NEAR(frames, 90, 2);
     EXPECT_FALSE(game->HasScript());
+    game->Finish();
+}
+
+// A renderer that shows a frame only when told its pictures are ready.
+class HoldingRenderer final : public Platform::IRenderer {
+public:
+    bool ready = false;
+    int shown = 0;
+    void DrawFrame(const Platform::World&) override { ++shown; }
+    bool DrawFrameWhenReady(const Platform::World&) override {
+        shown += ready ? 1 : 0;
+        return ready;
+    }
+    bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+    Platform::Vector2 OutputSize() const override { return {540, 960}; }
+};
+
+// The null host's parts, with a window's habit of drawing every frame.
+class DrawingHost final : public Platform::Host {
+public:
+    DrawingHost(Platform::Log& log, Platform::IAddressOpener& opener) : m_inner(log, nullptr, &opener) {}
+    HoldingRenderer renderer;
+    bool Start(const Platform::HostOptions& options, const Platform::SpriteStore& sprites) override {
+        return m_inner.Start(options, sprites);
+    }
+    bool PumpEvents(Platform::InputSystem& input, Platform::World& world, bool scripted) override {
+        return m_inner.PumpEvents(input, world, scripted);
+    }
+    Platform::FrameClock& Clock() override { return m_inner.Clock(); }
+    Platform::IRenderer* Renderer() override { return &renderer; }
+    bool DrawsEveryFrame() const override { return true; }
+    Platform::AudioDevice* Audio() override { return nullptr; }
+    Platform::IAddressOpener& AddressOpener() override { return m_inner.AddressOpener(); }
+    std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override {
+        return m_inner.DataDirectory(asked);
+    }
+
+private:
+    Platform::NullHost m_inner;
+};
+
+TEST_F(GameRuntimeTest, TheGamesTimeStandsStillWhileFramesAreHeldForTheirPictures) {
+    DrawingHost host(log, opener);
+    auto game = std::make_unique<Glimora::App::GameRuntime>(log, settings, BuiltAssets(),
+                                                            std::make_unique<Platform::Storage>(data.path));
+    game->LoadSprites();
+    const Platform::HostOptions options;
+    ASSERT_TRUE(host.Start(options, game->Sprites()));
+    ASSERT_EQ(game->Start(host, options), std::nullopt);
+    auto script = Glimora::App::ScriptPlayer::Parse("wait 0.5\nquit\n", "test.script");
+    game->SetScript(std::get<Glimora::App::ScriptPlayer>(std::move(script)));
+
+    // The first frame is not shown: its own time passes, then none until a frame is shown.
+    ASSERT_TRUE(game->Step(0.1f));
+    EXPECT_FALSE(game->ShowedLastFrame());
+    const float held = game->World().Time();
+    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(game->Step(0.1f));
+    EXPECT_FLOAT_EQ(game->World().Time(), held);
+    EXPECT_TRUE(game->HasScript()) << "the script's wait stands still too";
+
+    host.renderer.ready = true;
+    ASSERT_TRUE(game->Step(0.1f));
+    EXPECT_TRUE(game->ShowedLastFrame());
+    EXPECT_FLOAT_EQ(game->World().Time(), held) << "the frame that is shown at last shows the held moment";
+    ASSERT_TRUE(game->Step(0.1f));
+    EXPECT_NEAR(game->World().Time(), held + 0.1f, 1e-4f);
+    EXPECT_EQ(host.renderer.shown, 2);
     game->Finish();
 }
 

@@ -1,7 +1,10 @@
 // The sprite store: sizes from the head of the manifest's files at once, the rest of a file and its
 // pixels only when first asked for, and files that are not images refused up front or, when only
-// their body is broken or gone, on first use.
+// their body is broken or gone, on first use; decoding off the frame thread, and pixels let go and
+// decoded again.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "platform/files/Files.h"
 #include "platform/images/ImageCodec.h"
@@ -92,6 +95,38 @@ TEST_F(SpriteStoreTest, ALargeFileIsReadWhenItsPixelsAreFirstAskedFor) {
     for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(store.Image(gone->textureId), nullptr);
     ASSERT_EQ(sink.Count(LogLevel::Error), 1u);
     EXPECT_EQ(sink.Entries().back().text, "sprites: cannot load " + (Sprites() / "gone.png").string());
+}
+
+TEST_F(SpriteStoreTest, AJobDecodesOffTheFrameThreadAndReleasedPixelsAreDecodedAgain) {
+    const ImageData picture = Checker(40, 30);
+    ASSERT_TRUE(Files::WriteBytes(Sprites() / "p.png", ImageCodec::EncodePng(picture)));
+    WriteManifest({"p.png"});
+    SpriteStore store;
+    ASSERT_EQ(store.LoadManifest(dir.path, log), 1);
+    const int id = store.Find("g", "p.png")->textureId;
+    const int added = store.AddImage(Checker(2, 2));
+
+    const std::optional<ImageDecodeJob> job = store.DecodeJob(id);
+    ASSERT_TRUE(job);
+    ImageDecodeResult result;
+    std::thread([&] { result = SpriteStore::RunDecodeJob(*job); }).join();
+    EXPECT_FALSE(store.IsDecoded(id)) << "the store changes only on the frame thread";
+    store.FinishDecode(id, std::move(result));
+    ASSERT_TRUE(store.IsDecoded(id));
+    EXPECT_EQ(store.DecodedImage(id)->rgba, picture.rgba);
+    EXPECT_FALSE(store.DecodeJob(id)) << "nothing left to decode";
+
+    // A renderer that has its own copy lets the store's go; the next ask reads the file again.
+    const std::shared_ptr<const ImageData> held = store.DecodedImage(id);
+    store.ReleasePixels(id);
+    EXPECT_FALSE(store.IsDecoded(id));
+    EXPECT_EQ(held->rgba, picture.rgba) << "a holder keeps its pixels";
+    ASSERT_NE(store.Image(id), nullptr);
+    EXPECT_EQ(store.Image(id)->rgba, picture.rgba);
+    // A picture made at run time has no file to come back from.
+    store.ReleasePixels(added);
+    EXPECT_TRUE(store.IsDecoded(added));
+    EXPECT_EQ(sink.Count(LogLevel::Error), 0u);
 }
 
 }  // namespace

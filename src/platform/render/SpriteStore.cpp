@@ -34,7 +34,9 @@ bool SpriteStore::ReadImageSize(const std::vector<std::uint8_t>& bytes, int& wid
 
 int SpriteStore::AddImage(ImageData image) {
     StoredImage stored;
-    stored.pixels = std::move(image);
+    stored.width = image.width;
+    stored.height = image.height;
+    stored.pixels = std::make_shared<const ImageData>(std::move(image));
     m_images.push_back(std::move(stored));
     return static_cast<int>(m_images.size()) - 1;
 }
@@ -43,7 +45,7 @@ SpriteHandle SpriteStore::AddSprite(const std::string& groupId, const std::strin
                                     std::array<int, 4> border) {
     // The size is known before the pixels are decoded.
     const bool known = textureId >= 0 && textureId < static_cast<int>(m_images.size());
-    const ImageData* size = known ? &m_images[static_cast<std::size_t>(textureId)].pixels : nullptr;
+    const StoredImage* size = known ? &m_images[static_cast<std::size_t>(textureId)] : nullptr;
     auto sprite = std::make_shared<Sprite>(id, size ? size->width : 0, size ? size->height : 0);
     sprite->textureId = textureId;
     sprite->borderLeft = border[0];
@@ -82,33 +84,73 @@ std::vector<std::string> SpriteStore::GroupIds() const {
     return ids;
 }
 
-const ImageData* SpriteStore::Image(int textureId) const {
+SpriteStore::StoredImage* SpriteStore::Stored(int textureId) const {
     if (textureId < 0 || textureId >= static_cast<int>(m_images.size())) return nullptr;
-    StoredImage& stored = m_images[static_cast<std::size_t>(textureId)];
-    if (stored.failed) return nullptr;
-    if (!stored.file.empty()) {
-        auto bytes = Files::ReadBytes(stored.file);
-        stored.file.clear();
-        if (!bytes) {
-            stored.failed = true;
-            if (m_log != nullptr) m_log->Error("sprites: cannot load " + stored.source);
-            return nullptr;
-        }
-        stored.encoded = std::move(*bytes);
+    return &m_images[static_cast<std::size_t>(textureId)];
+}
+
+const ImageData* SpriteStore::Image(int textureId) const {
+    StoredImage* stored = Stored(textureId);
+    if (stored == nullptr || stored->failed) return nullptr;
+    if (!stored->pixels)
+        if (const std::optional<ImageDecodeJob> job = DecodeJob(textureId)) FinishDecode(textureId, RunDecodeJob(*job));
+    return stored->pixels.get();
+}
+
+std::shared_ptr<const ImageData> SpriteStore::DecodedImage(int textureId) const {
+    const StoredImage* stored = Stored(textureId);
+    return stored != nullptr ? stored->pixels : nullptr;
+}
+
+bool SpriteStore::ImageSize(int textureId, int& width, int& height) const {
+    const StoredImage* stored = Stored(textureId);
+    if (stored == nullptr) return false;
+    width = stored->width;
+    height = stored->height;
+    return true;
+}
+
+bool SpriteStore::IsDecoded(int textureId) const {
+    const StoredImage* stored = Stored(textureId);
+    return stored != nullptr && stored->pixels != nullptr;
+}
+
+std::optional<ImageDecodeJob> SpriteStore::DecodeJob(int textureId) const {
+    const StoredImage* stored = Stored(textureId);
+    if (stored == nullptr || stored->failed || stored->pixels) return std::nullopt;
+    return ImageDecodeJob{textureId, stored->encoded.empty() ? stored->file : std::filesystem::path(), stored->encoded,
+                          stored->width, stored->height};
+}
+
+ImageDecodeResult SpriteStore::RunDecodeJob(const ImageDecodeJob& job) {
+    ImageDecodeResult result;
+    std::optional<std::vector<std::uint8_t>> read;
+    if (!job.file.empty()) {
+        read = Files::ReadBytes(job.file);
+        result.unreadable = !read;
+        if (!read) return result;
     }
-    if (!stored.encoded.empty()) {
-        ImageData decoded;
-        if (DecodeImage(stored.encoded, decoded) && decoded.width == stored.pixels.width &&
-            decoded.height == stored.pixels.height) {
-            stored.pixels = std::move(decoded);
-        } else {
-            stored.failed = true;
-            if (m_log != nullptr) m_log->Error("sprites: cannot decode " + stored.source);
-        }
-        stored.encoded = {};
-        if (stored.failed) return nullptr;
+    ImageData decoded;
+    if (DecodeImage(read ? *read : job.encoded, decoded) && decoded.width == job.width && decoded.height == job.height)
+        result.pixels = std::move(decoded);
+    return result;
+}
+
+void SpriteStore::FinishDecode(int textureId, ImageDecodeResult result) const {
+    StoredImage* stored = Stored(textureId);
+    if (stored == nullptr || stored->failed || stored->pixels) return;
+    if (result.pixels) {
+        stored->pixels = std::make_shared<const ImageData>(std::move(*result.pixels));
+        return;
     }
-    return &stored.pixels;
+    stored->failed = true;
+    stored->encoded = {};
+    if (m_log != nullptr) m_log->Error((result.unreadable ? "sprites: cannot load " : "sprites: cannot decode ") + stored->source);
+}
+
+void SpriteStore::ReleasePixels(int textureId) const {
+    StoredImage* stored = Stored(textureId);
+    if (stored != nullptr && (!stored->file.empty() || !stored->encoded.empty())) stored->pixels.reset();
 }
 
 int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) {
@@ -146,11 +188,11 @@ int SpriteStore::LoadManifest(const std::filesystem::path& assetsDir, Log& log) 
             // Only the head of a file is read now, for its size; the rest when it is first drawn.
             auto bytes = Files::ReadPrefix(path, kHeadBytes);
             StoredImage image;
-            bool sized = bytes && ReadImageSize(*bytes, image.pixels.width, image.pixels.height);
+            bool sized = bytes && ReadImageSize(*bytes, image.width, image.height);
             const bool whole = bytes && !sized && bytes->size() == kHeadBytes;
             if (whole) {  // a header further in than the head (a JPEG with a large preamble)
                 bytes = Files::ReadBytes(path);
-                sized = bytes && ReadImageSize(*bytes, image.pixels.width, image.pixels.height);
+                sized = bytes && ReadImageSize(*bytes, image.width, image.height);
             }
             if (!sized) {
                 log.Error("sprites: cannot load " + path.string());

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <stb_image_resize.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,13 @@ namespace {
 constexpr int kWhiteTexture = DrawQuad::kPlain;  // a 1x1 white image for quads without a texture
 // Text unused for this many frames is let go.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// An image not drawn for this many frames (10 seconds at 60 a second) is let go: a screen left
+// behind does not keep its pictures, and one shown again soon finds them still there.
+constexpr std::uint64_t kImageKeepFrames = 600;
+// What a frame may spend on the frame thread preparing pictures before it is held over.
+constexpr auto kPrepareBudget = std::chrono::milliseconds(12);
+// Frames are held for their pictures this long at most; then the frame waits for the rest.
+constexpr auto kLongestHold = std::chrono::milliseconds(600);
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -31,7 +37,29 @@ SDL_Texture* UploadPixels(SDL_Renderer* renderer, int width, int height, const s
     if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A graphics card scales smoothly; the software renderer draws resized copies 1:1 instead.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+// An unrotated, unmirrored rectangle snapped to whole pixels, top-left origin.
+struct ScreenRect {
+    float left;
+    float top;
+    int width;
+    int height;
+};
+
+// None when the transform turns or mirrors, or nothing is left of the rectangle.
+std::optional<ScreenRect> SnapToPixels(const Affine2D& world, const Rect& r, float outputHeight) {
+    if (std::abs(world.b) >= 1e-6f || std::abs(world.c) >= 1e-6f || world.a <= 0.0f || world.d <= 0.0f) return std::nullopt;
+    const float sx = std::hypot(world.a, world.b);
+    const float sy = std::hypot(world.c, world.d);
+    const Vector2 lowerLeft = world.Apply({r.x, r.y});
+    const ScreenRect placed{std::round(lowerLeft.x), std::round(outputHeight - lowerLeft.y - r.height * sy),
+                           static_cast<int>(std::round(r.width * sx)), static_cast<int>(std::round(r.height * sy))};
+    if (placed.width <= 0 || placed.height <= 0) return std::nullopt;
+    return placed;
 }
 
 }  // namespace
@@ -45,7 +73,7 @@ std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& k) const {
 }
 
 SdlRenderer::SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log)
-    : m_options(options), m_sprites(sprites), m_log(log) {}
+    : m_options(options), m_sprites(sprites), m_log(log), m_work(sprites) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options, const SpriteStore& sprites, Log& log) {
     std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(options, sprites, log));
@@ -86,15 +114,18 @@ bool SdlRenderer::Open() {
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_outputHeight = static_cast<float>(m_options.height);
+    m_resizesOnCpu = RendererName() == "software";
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    m_textures[kWhiteTexture] = UploadPixels(m_renderer, 1, 1, white);
+    m_textures[kWhiteTexture] = {UploadPixels(m_renderer, 1, 1, white), 0};
     return true;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : m_textCache) SDL_DestroyTexture(entry.texture);
-    for (auto& [id, texture] : m_textures) SDL_DestroyTexture(texture);
-    for (auto& [id, texture] : m_greyTextures) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : m_textures)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : m_greyTextures)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : m_sizedTextures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : m_runtimeTextures)
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
@@ -119,22 +150,134 @@ Vector2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::DrawFrame(const World& world) {
+    BuildDrawList(world, m_drawList);
+    PreparePictures(Clock::time_point::max(), true);
+    m_holdingSince.reset();
+    DrawPrepared();
+}
+
+bool SdlRenderer::DrawFrameWhenReady(const World& world) {
+    const Clock::time_point start = Clock::now();
+    BuildDrawList(world, m_drawList);
+    const bool holding = m_holdingSince.has_value();
+    if (!PreparePictures(start + kPrepareBudget, holding)) {
+        if (!m_holdingSince) m_holdingSince = start;
+        if (start - *m_holdingSince < kLongestHold) return false;
+        // Too long already: this frame waits for what is left.
+        PreparePictures(Clock::time_point::max(), true);
+    }
+    m_holdingSince.reset();
+    DrawPrepared();
+    return true;
+}
+
+bool SdlRenderer::PreparePictures(Clock::time_point deadline, bool holding) {
+    const bool waits = deadline == Clock::time_point::max();
+    for (;;) {
+        m_work.Collect();
+        bool ready = true;
+        for (const DrawCommand& command : m_drawList.commands) {
+            const bool mayWork = waits || Clock::now() < deadline;
+            if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+                if (quad->picture) {
+                    const auto it = m_runtimeTextures.find(quad->picture.get());
+                    const bool uploaded = it != m_runtimeTextures.end() && !it->second.image.expired();
+                    if (!uploaded && mayWork) RuntimeTextureFor(quad->picture);
+                    ready = ready && (uploaded || mayWork);
+                } else if (quad->textureId != kWhiteTexture) {
+                    ready = PrepareImage(quad->textureId, quad->greyscale, mayWork) && ready;
+                }
+            } else if (const auto* slice = std::get_if<DrawNineSlice>(&command)) {
+                ready = PrepareImage(slice->textureId, slice->greyscale, mayWork) && ready;
+            } else if (const auto* run = std::get_if<DrawTextRun>(&command)) {
+                Color opaque = run->color;
+                opaque.a = 1.0f;
+                if (m_textCache.count(TextKey{run->text, run->pixelSize, run->bold, Pack(opaque)}) == 0) {
+                    if (mayWork) PrepareText(*run);
+                    else ready = false;
+                }
+            }
+        }
+        // A screen shown for the first time waits for its resized copies too, so that it is
+        // never seen coarse; later a copy replaces the scaled drawing once it is made.
+        if (ready && m_resizesOnCpu && holding) {
+            for (const DrawCommand& command : m_drawList.commands) {
+                const auto* quad = std::get_if<DrawQuad>(&command);
+                if (quad == nullptr || quad->picture || quad->source || quad->textureId == kWhiteTexture) continue;
+                const std::optional<ScreenRect> placed = SnapToPixels(quad->transform, quad->rect, m_outputHeight);
+                if (!placed) continue;
+                WantSizedTexture(quad->textureId, quad->greyscale, placed->width, placed->height, true);
+                if (SizedTextureFor(quad->textureId, quad->greyscale, placed->width, placed->height) == nullptr &&
+                    m_work.IsResizing(quad->textureId, quad->greyscale, placed->width, placed->height))
+                    ready = false;
+            }
+        }
+        if (ready || !waits) return ready;
+        m_work.Finish();
+    }
+}
+
+bool SdlRenderer::PrepareImage(int textureId, bool greyscale, bool mayUpload) {
+    auto& cache = greyscale ? m_greyTextures : m_textures;
+    if (const auto it = cache.find(textureId); it != cache.end()) {
+        it->second.lastFrame = m_frame + 1;
+        return true;
+    }
+    switch (m_work.Decode(textureId)) {
+        case PictureWork::State::Failed:
+            cache[textureId] = {nullptr, m_frame + 1};  // drawn as nothing, and not tried again
+            return true;
+        case PictureWork::State::Pending:
+            return false;
+        case PictureWork::State::Ready:
+            break;
+    }
+    if (!mayUpload) return false;
+    TextureFor(textureId, greyscale);
+    return true;
+}
+
+void SdlRenderer::DrawPrepared() {
     ++m_frame;
     const Color c = m_options.clearColor;
     SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(m_renderer);
-    BuildDrawList(world, m_drawList);
     for (const DrawCommand& command : m_drawList.commands)
         std::visit([this](const auto& c) { Execute(c); }, command);
-    // Sizes that are no longer drawn (an element that grew through a tween, say) are let go.
-    for (auto it = m_sizedTextures.begin(); it != m_sizedTextures.end();) {
-        if (it->second.lastFrame + kTextKeepFrames < m_frame) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_sizedTextures.erase(it);
-        } else {
-            ++it;
+    ReleaseUnused();
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::ReleaseUnused() {
+    const auto releaseOld = [this](auto& cache, std::uint64_t keepFrames, auto&& released) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastFrame + keepFrames < m_frame) {
+                if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+                released(it->first);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    const auto nothingMore = [](auto) {};
+    // The store's pixels of an image no longer drawn go with its last copy here.
+    const auto releasePixels = [this](int textureId) {
+        if (m_resizesOnCpu) m_sprites.ReleasePixels(textureId);
+    };
+    // The plain square is never let go.
+    m_textures[kWhiteTexture].lastFrame = m_frame;
+    releaseOld(m_textures, kImageKeepFrames, [&](int id) {
+        if (m_greyTextures.count(id) == 0) releasePixels(id);
+    });
+    releaseOld(m_greyTextures, kImageKeepFrames, [&](int id) {
+        if (m_textures.count(id) == 0) releasePixels(id);
+    });
+    // Sizes that are no longer drawn (an element that grew through a tween, say) go sooner.
+    releaseOld(m_sizedTextures, kTextKeepFrames, nothingMore);
+    releaseOld(m_textCache, kTextKeepFrames, nothingMore);
+    for (auto it = m_drawnSizes.begin(); it != m_drawnSizes.end();)
+        it = it->second.frame + kTextKeepFrames < m_frame ? m_drawnSizes.erase(it) : std::next(it);
     // Pictures nobody holds any more cannot be drawn again.
     for (auto it = m_runtimeTextures.begin(); it != m_runtimeTextures.end();) {
         if (it->second.image.expired()) {
@@ -144,35 +287,30 @@ void SdlRenderer::DrawFrame(const World& world) {
             ++it;
         }
     }
-    for (auto it = m_textCache.begin(); it != m_textCache.end();) {
-        if (it->second.lastFrame + kTextKeepFrames < m_frame) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_textCache.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    SDL_RenderPresent(m_renderer);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
-    auto& cache = greyscale && textureId != kWhiteTexture ? m_greyTextures : m_textures;
-    if (const auto it = cache.find(textureId); it != cache.end()) return it->second;
+    if (textureId == kWhiteTexture) greyscale = false;
+    auto& cache = greyscale ? m_greyTextures : m_textures;
+    if (const auto it = cache.find(textureId); it != cache.end()) {
+        it->second.lastFrame = std::max(it->second.lastFrame, m_frame);
+        return it->second.texture;
+    }
     const ImageData* image = m_sprites.Image(textureId);
     SDL_Texture* texture = nullptr;
     if (image != nullptr && image->width > 0 && image->height > 0) {
         if (greyscale) {
             std::vector<std::uint8_t> grey = image->rgba;
-            for (std::size_t i = 0; i + 3 < grey.size(); i += 4) {
-                const auto y = static_cast<std::uint8_t>((grey[i] * 77 + grey[i + 1] * 150 + grey[i + 2] * 29) >> 8);
-                grey[i] = grey[i + 1] = grey[i + 2] = y;
-            }
+            Greyscale(grey);
             texture = UploadPixels(m_renderer, image->width, image->height, grey.data());
         } else {
             texture = UploadPixels(m_renderer, image->width, image->height, image->rgba.data());
         }
     }
-    cache[textureId] = texture;
+    cache[textureId] = {texture, m_frame};
+    // The card holds its own copy; the software renderer makes its resized copies from the
+    // store's, so that keeps them while the image is in use.
+    if (!m_resizesOnCpu) m_sprites.ReleasePixels(textureId);
     return texture;
 }
 
@@ -193,27 +331,35 @@ SDL_Texture* SdlRenderer::RuntimeTextureFor(const TextureHandle& image) {
     return texture;
 }
 
+bool SdlRenderer::WantsSizedCopy(int textureId, int width, int height) const {
+    int imageWidth = 0;
+    int imageHeight = 0;
+    return m_resizesOnCpu && m_sprites.ImageSize(textureId, imageWidth, imageHeight) &&
+           (imageWidth != width || imageHeight != height) && width <= 4096 && height <= 4096;
+}
+
 SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int width, int height) {
-    const ImageData* image = m_sprites.Image(textureId);
-    if (image == nullptr || (image->width == width && image->height == height) || width > 4096 || height > 4096)
-        return nullptr;
+    if (!WantsSizedCopy(textureId, width, height)) return nullptr;
     const std::uint64_t key = static_cast<std::uint64_t>(textureId) << 32 | static_cast<std::uint64_t>(width) << 17 |
                               static_cast<std::uint64_t>(height) << 1 | (greyscale ? 1u : 0u);
     if (const auto it = m_sizedTextures.find(key); it != m_sizedTextures.end()) {
         it->second.lastFrame = m_frame;
         return it->second.texture;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    // Resized with the alpha weighting, so transparent edges do not darken.
-    stbir_resize_uint8_srgb(image->rgba.data(), image->width, image->height, 0, pixels.data(), width, height, 0, 4, 3, 0);
-    if (greyscale)
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            const auto y = static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
-            pixels[i] = pixels[i + 1] = pixels[i + 2] = y;
-        }
-    SDL_Texture* texture = UploadPixels(m_renderer, width, height, pixels.data());
+    const std::shared_ptr<const ImageData> made = m_work.TakeResized(textureId, greyscale, width, height);
+    if (!made) return nullptr;
+    SDL_Texture* texture = UploadPixels(m_renderer, width, height, made->rgba.data());
     m_sizedTextures[key] = {texture, m_frame};
     return texture;
+}
+
+void SdlRenderer::WantSizedTexture(int textureId, bool greyscale, int width, int height, bool now) {
+    if (!WantsSizedCopy(textureId, width, height)) return;
+    const std::uint64_t key = static_cast<std::uint64_t>(textureId) * 2 + (greyscale ? 1u : 0u);
+    DrawnSize& last = m_drawnSizes[key];
+    const bool settled = last.width == width && last.height == height && last.frame + 1 >= m_frame;
+    last = {width, height, m_frame};
+    if (now || settled) m_work.QueueResize(textureId, greyscale, width, height);
 }
 
 void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const Affine2D& world, const Rect& r, Color tint,
@@ -224,14 +370,16 @@ void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const Affine2D& world,
     if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
         // The common case: no rotation, no mirroring. Snapped to whole pixels, a pre-sized copy
         // draws 1:1, the one fast path of the software renderer.
-        const Vector2 lowerLeft = world.Apply({r.x, r.y});
-        const float left = std::round(lowerLeft.x);
-        const float top = std::round(m_outputHeight - lowerLeft.y - r.height * sy);
-        const int width = static_cast<int>(std::round(r.width * sx));
-        const int height = static_cast<int>(std::round(r.height * sy));
-        if (width <= 0 || height <= 0) return;
-        if (sizedTextureId != kNoSizedTexture)
+        const std::optional<ScreenRect> placed = SnapToPixels(world, r, m_outputHeight);
+        if (!placed) return;
+        const float left = placed->left;
+        const float top = placed->top;
+        const int width = placed->width;
+        const int height = placed->height;
+        if (sizedTextureId != kNoSizedTexture) {
+            WantSizedTexture(sizedTextureId, greyscale, width, height, false);
             if (SDL_Texture* sized = SizedTextureFor(sizedTextureId, greyscale, width, height)) texture = sized;
+        }
         SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
         SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
         const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
@@ -297,24 +445,35 @@ TTF_Font* SdlRenderer::FontFor(int pixelSize, bool bold) {
     return font;
 }
 
+bool SdlRenderer::PrepareText(const DrawTextRun& run) {
+    Color opaque = run.color;
+    opaque.a = 1.0f;
+    const TextKey key{run.text, run.pixelSize, run.bold, Pack(opaque)};
+    if (m_textCache.count(key) != 0) return true;
+    TTF_Font* font = FontFor(run.pixelSize, run.bold);
+    if (font == nullptr) return false;
+    const SDL_Color color{ToByte(opaque.r), ToByte(opaque.g), ToByte(opaque.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), color);
+    if (surface == nullptr) return false;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    const int width = surface->w;
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    m_textCache.emplace(key, TextEntry{texture, width, height, m_frame + 1});
+    return true;
+}
+
 void SdlRenderer::Execute(const DrawTextRun& run) {
     Color opaque = run.color;
     opaque.a = 1.0f;
     const TextKey key{run.text, run.pixelSize, run.bold, Pack(opaque)};
     auto it = m_textCache.find(key);
     if (it == m_textCache.end()) {
-        TTF_Font* font = FontFor(run.pixelSize, run.bold);
-        if (font == nullptr) return;
-        const SDL_Color color{ToByte(opaque.r), ToByte(opaque.g), ToByte(opaque.b), 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), color);
-        if (surface == nullptr) return;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        const int width = surface->w;
-        const int height = surface->h;
-        SDL_FreeSurface(surface);
-        if (texture == nullptr) return;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = m_textCache.emplace(key, TextEntry{texture, width, height, m_frame}).first;
+        if (!PrepareText(run)) return;
+        it = m_textCache.find(key);
     }
     it->second.lastFrame = m_frame;
     const Rect placed =

@@ -2,8 +2,10 @@
 // software surface for headless runs.
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureWork.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/render/Texture.h"
@@ -44,6 +47,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void DrawFrame(const World& world) override;
+    bool DrawFrameWhenReady(const World& world) override;
     bool SaveScreenshot(const std::filesystem::path& path) override;
     Vector2 OutputSize() const override;
 
@@ -53,10 +57,25 @@ public:
     std::size_t CachedTextCount() const { return m_textCache.size(); }
     // Pictures made at run time that are uploaded now; each goes once no element holds it.
     std::size_t UploadedRuntimeTextureCount() const { return m_runtimeTextures.size(); }
+    // Sprite images uploaded now (greyed and resized copies included); each goes once it has not
+    // been drawn for a while.
+    std::size_t UploadedImageCount() const {
+        return m_textures.size() + m_greyTextures.size() + m_sizedTextures.size();
+    }
 
 private:
     SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log);
     bool Open();
+
+    using Clock = std::chrono::steady_clock;
+    // Makes ready what the draw list shows: images decoded (on the picture workers) and uploaded,
+    // text rendered, and on the software renderer the resized copies. Work on the frame thread
+    // stops at the deadline; true once everything is ready.
+    bool PreparePictures(Clock::time_point deadline, bool holding);
+    bool PrepareImage(int textureId, bool greyscale, bool mayUpload);
+    // Draws the prepared draw list, lets go of what has not been drawn for a while, and shows it.
+    void DrawPrepared();
+    void ReleaseUnused();
 
     void Execute(const DrawQuad& quad);
     // The pieces placed on whole pixels, the borders shrunk together when the rectangle is smaller.
@@ -69,11 +88,21 @@ private:
                            int sizedTextureId = kNoSizedTexture, bool greyscale = false,
                            const SDL_Rect* source = nullptr);
     static constexpr int kNoSizedTexture = -1000;
+    // The uploaded image, or none (not prepared, or it cannot be drawn).
     SDL_Texture* TextureFor(int textureId, bool greyscale);
     // Uploaded at its first draw; nullptr when the backend cannot hold it.
     SDL_Texture* RuntimeTextureFor(const TextureHandle& image);
-    // The image resized once to the size it is drawn at, so the software path blits it 1:1.
+    // The image resized once to the size it is drawn at, so the software path blits it 1:1; made
+    // on the picture workers. None while it is being made, or when the image is drawn at its own
+    // size, or under an accelerated renderer, which scales on the graphics card.
     SDL_Texture* SizedTextureFor(int textureId, bool greyscale, int width, int height);
+    // Whether an image drawn at that size is drawn from a resized copy.
+    bool WantsSizedCopy(int textureId, int width, int height) const;
+    // Asks for the resized copy when the image is drawn at that size for a second frame running
+    // (a size passed through in a tween is not worth making), or at once when asked to.
+    void WantSizedTexture(int textureId, bool greyscale, int width, int height, bool now);
+    // A text run rendered and cached; false when it cannot be.
+    bool PrepareText(const DrawTextRun& run);
     TTF_Font* FontFor(int pixelSize, bool bold);
 
     RendererOptions m_options;
@@ -84,8 +113,25 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     float m_outputHeight = 0.0f;
 
-    std::unordered_map<int, SDL_Texture*> m_textures;       // by texture id
-    std::unordered_map<int, SDL_Texture*> m_greyTextures;   // greyscale variants
+    // Accelerated renderers scale on the graphics card; the software one blits 1:1 fast only.
+    bool m_resizesOnCpu = false;
+    PictureWork m_work;
+    struct ImageEntry {
+        SDL_Texture* texture;  // none for an image that cannot be drawn
+        std::uint64_t lastFrame;
+    };
+    std::unordered_map<int, ImageEntry> m_textures;       // by texture id
+    std::unordered_map<int, ImageEntry> m_greyTextures;   // greyscale variants
+    // The size each image was last drawn at, by texture id * 2 + greyscale, to tell a settled
+    // size from one a tween passes through.
+    struct DrawnSize {
+        int width;
+        int height;
+        std::uint64_t frame;
+    };
+    std::unordered_map<std::uint64_t, DrawnSize> m_drawnSizes;
+    // Since when frames have been held for their pictures.
+    std::optional<Clock::time_point> m_holdingSince;
     std::unordered_map<int, TTF_Font*> m_fonts;             // by pixel size * 2 + bold
     struct SizedEntry {
         SDL_Texture* texture;
