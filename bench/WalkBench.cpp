@@ -100,8 +100,11 @@ void Walk(benchmark::State& state, const char* renderDriver) {
         }
         state.SetIterationTime(std::stod(figures["worst_ms"]) / 1000.0);
     }
-    for (const char* name : {"p50_ms", "p95_ms", "over_33ms", "longest_hold_ms", "frames"})
-        state.counters[name] = std::stod(figures[name]);
+    state.counters["p50_s"] = std::stod(figures["p50_ms"]) / 1000.0;
+    state.counters["p95_s"] = std::stod(figures["p95_ms"]) / 1000.0;
+    state.counters["longest_hold_s"] = std::stod(figures["longest_hold_ms"]) / 1000.0;
+    state.counters["frames_over_33ms"] = std::stod(figures["over_33ms"]);
+    state.counters["frames"] = std::stod(figures["frames"]);
     state.SetLabel(figures["renderer"] + " renderer, worst in " + figures["worst_scene"]);
 }
 

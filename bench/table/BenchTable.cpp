@@ -190,6 +190,31 @@ std::vector<Row> Rows() {
         Timed("one menu frame drawn in a window under Xvfb, vsync off (the game's own frame rate, paced at "
               "1,000 fps at most)",
               "WindowedMenuFrame"),
+        WithTarget(Timed("the worst frame after the first one shown, of a walk in a window under Xvfb: the menu, the "
+                         "selection, the first puzzle played to its ending, the interstitial, the selection again "
+                         "(`glimora_frame_probe`, a fresh save, vsync off), the window's renderer",
+                         "WalkWorstFrameWindowed"),
+                   "≤ 33 ms", atMost(33e-3)),
+        Counted("that walk's 95th percentile frame, the window's renderer", "WalkWorstFrameWindowed", Kind::Seconds,
+                "p95_s"),
+        Counted("the longest a screen of that walk waited for its pictures, the last frame on screen, the window's "
+                "renderer",
+                "WalkWorstFrameWindowed", Kind::Seconds, "longest_hold_s"),
+        WithTarget(Timed("the worst frame of the same walk on SDL's software renderer in the window",
+                         "WalkWorstFrameSoftware"),
+                   "≤ 33 ms", atMost(33e-3)),
+        Counted("that walk's 95th percentile frame, SDL's software renderer", "WalkWorstFrameSoftware", Kind::Seconds,
+                "p95_s"),
+        Counted("the longest a screen of that walk waited for its pictures, SDL's software renderer",
+                "WalkWorstFrameSoftware", Kind::Seconds, "longest_hold_s"),
+        WithTarget(Counted("peak memory (resident) of ten minutes of play by the bot in a window under Xvfb "
+                           "(`GLIMORA_BENCH_LONG=1`)",
+                           "WindowMemoryTenMinutesOfPlay", Kind::MiB, "peak_rss_MiB"),
+                   "< 150 MiB", below(150.0)),
+        Counted("its lowest after the first minute", "WindowMemoryTenMinutesOfPlay", Kind::MiB,
+                "after_first_minute_min_MiB"),
+        Counted("its highest after the first minute (flat: the same as the lowest)", "WindowMemoryTenMinutesOfPlay",
+                Kind::MiB, "after_first_minute_max_MiB"),
         WithTarget(Timed("one game frame during a swipe, without drawing", "GameFrameDuringSwipe"), "< 0.1 ms",
                    below(0.1e-3)),
         Timed("a drawn puzzle screen (the first puzzle, shipped content and art, offscreen at 540 x 960), steady: "

@@ -240,6 +240,32 @@ TEST_F(DrawListTest, ImagesWhollyOffTheScreenAreLeftOut) {
     }
 }
 
+TEST_F(DrawListTest, TextFarOffTheScreenIsLeftOutButALineThatMayRunOntoItIsKept) {
+    struct Case {
+        const char* name;
+        Vector2 position;
+        bool drawn;
+    };
+    // A box of 200 x 60 with 40-unit letters; the screen's edges are at x = +-540, y = +-960.
+    const Case cases[] = {
+        {"inside", {0, 0}, true},
+        {"its box just past the right edge, its line may run back", {700, 0}, true},
+        {"a line's height below the bottom", {0, -1030}, true},
+        {"a screen's height below", {0, -2900}, false},
+        {"far to the left", {-1500, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& label = Child(c.name, c.position, {200, 60});
+        Text& text = label.AddComponent<Text>();
+        text.text = "Times Square";
+        text.fontSize = 40;
+        BuildDrawList(*world, list);
+        EXPECT_EQ(list.commands.size(), c.drawn ? 1u : 0u) << c.name;
+        world->Destroy(label);
+        world->Tick(0.0f);
+    }
+}
+
 TEST_F(DrawListTest, TextRunsAreSizedOnScreenAndPlacedInTheirBoxByTheAlignment) {
     SceneObject& scaled = Child("scaled", {0, 0}, {1000, 1000});
     scaled.Rect().localScale = {0.5f, 0.5f, 1};

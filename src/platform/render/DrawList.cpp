@@ -117,6 +117,11 @@ private:
 
     void AddText(const Text& text, const Affine2D& world, float alpha) {
         if (text.text.empty() || text.color.a * alpha <= 0.0f) return;
+        // A line may run past its box (one that does not shrink to fit): only a box far off the
+        // screen, by its own size and a line's height, surely draws nothing.
+        const Rect box = text.Owner().Rect().LocalRect();
+        const float overflow = std::max(box.height, static_cast<float>(text.fontSize));
+        if (OffScreen({box.x - box.width, box.y - overflow, box.width * 3.0f, box.height + 2.0f * overflow}, world)) return;
         const float scale = std::hypot(world.c, world.d);
         DrawTextRun run;
         run.text = text.text;
