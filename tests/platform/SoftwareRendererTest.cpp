@@ -142,6 +142,14 @@ TEST_F(SoftwareRendererTest, CopiedAndFilledDrawsPutThePixelsOfTheBlend) {
     ExpectNear(At(118, 30), {60, 0, 0, 255}, "the first column at the right edge");
     ExpectNear(At(119, 30), {120, 0, 0, 255}, "and the second");
     EXPECT_TRUE(Errors().empty());
+
+    // Clearing sets every pixel, to a see-through colour too, where a fill of it draws nothing.
+    FrameBuffer frame(3, 2);
+    frame.Fill({0, 0, 3, 2}, {10, 20, 30, 255});
+    frame.Fill({0, 0, 3, 2}, {200, 200, 200, 0});
+    EXPECT_EQ(frame.Pixels()[0], 10);
+    frame.Clear({0, 0, 0, 0});
+    EXPECT_EQ(frame.Pixels(), std::vector<std::uint8_t>(24, 0));
 }
 
 TEST_F(SoftwareRendererTest, ASlicedImageKeepsItsCornersAndShrinksItsBordersToFit) {

@@ -44,7 +44,22 @@ PixelRect CutToImage(const ImageView& image, PixelRect source) {
 FrameBuffer::FrameBuffer(int width, int height)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {}
 
-void FrameBuffer::Clear(Color32 color) { Fill({0, 0, m_width, m_height}, color); }
+void FrameBuffer::Clear(Color32 color) { Paint({0, 0, m_width, m_height}, color); }
+
+void FrameBuffer::Paint(PixelRect area, Color32 color) {
+    if (area.width <= 0 || area.height <= 0) return;
+    // One row laid down pixel by pixel, the others copied from it.
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    std::uint8_t* first = m_pixels.data() + (static_cast<std::size_t>(area.y) * m_width + area.x) * 4;
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        first[i] = color.r;
+        first[i + 1] = color.g;
+        first[i + 2] = color.b;
+        first[i + 3] = color.a;
+    }
+    for (int y = area.y + 1; y < area.y + area.height; ++y)
+        std::memcpy(m_pixels.data() + (static_cast<std::size_t>(y) * m_width + area.x) * 4, first, rowBytes);
+}
 
 void FrameBuffer::Fill(PixelRect area, Color32 color) {
     const int left = std::max(area.x, 0);
@@ -52,20 +67,8 @@ void FrameBuffer::Fill(PixelRect area, Color32 color) {
     const int top = std::max(area.y, 0);
     const int bottom = std::min(area.y + area.height, m_height);
     if (right <= left || bottom <= top || color.a == 0) return;
+    if (color.a == 255) return Paint({left, top, right - left, bottom - top}, color);
     const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
-    std::uint8_t* first = m_pixels.data() + (static_cast<std::size_t>(top) * m_width + left) * 4;
-    if (color.a == 255) {
-        // One row laid down pixel by pixel, the others copied from it.
-        for (std::size_t i = 0; i < rowBytes; i += 4) {
-            first[i] = color.r;
-            first[i + 1] = color.g;
-            first[i + 2] = color.b;
-            first[i + 3] = 255;
-        }
-        for (int y = top + 1; y < bottom; ++y)
-            std::memcpy(m_pixels.data() + (static_cast<std::size_t>(y) * m_width + left) * 4, first, rowBytes);
-        return;
-    }
     // The colour's own share is the same for every pixel.
     const unsigned a = color.a, keep = 255 - a;
     const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;

@@ -54,6 +54,9 @@ private:
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_pixels;
+    // Sets every pixel of the area, which lies within the frame, to the colour.
+    void Paint(PixelRect area, Color32 color);
+
     std::vector<int> m_columns;  // reused: the source column of each destination column
 };
 
