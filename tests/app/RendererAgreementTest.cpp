@@ -173,7 +173,9 @@ TEST(RendererAgreementTest, ThePuzzleDrawsNoPictureTwiceOverItself) {
     for (std::size_t i = 1; i < list.commands.size(); ++i) {
         const auto* previous = std::get_if<Platform::DrawQuad>(&list.commands[i - 1]);
         const auto* quad = std::get_if<Platform::DrawQuad>(&list.commands[i]);
-        if (previous && quad) EXPECT_FALSE(same(*previous, *quad)) << "command " << i << ", texture " << quad->textureId;
+        if (previous && quad) {
+            EXPECT_FALSE(same(*previous, *quad)) << "command " << i << ", texture " << quad->textureId;
+        }
     }
     game.Finish();
 }
