@@ -1,7 +1,7 @@
-// The pixel work of the built-in renderer: an RGBA frame in memory and the three ways it is drawn
-// on (an image stretched over a rectangle, an image under any affine map, a triangle of blended
-// vertex colours), all blended "source over" with SDL's integer arithmetic and nearest sampling,
-// so the two backends give the same pixels for the same draw list.
+// The pixel work of the built-in renderer: an RGBA frame in memory and the four ways it is drawn
+// on (a rectangle filled with a colour, an image stretched over a rectangle, an image under any
+// affine map, a triangle of blended vertex colours), all blended "source over" with SDL's integer
+// arithmetic and nearest sampling, so the two backends give the same pixels for the same draw list.
 #pragma once
 
 #include <cstdint>
