@@ -2,12 +2,16 @@
 // (dictionary included) to the end of their first frame, cold (the first load of a fresh runtime)
 // and warm (loaded again), a menu frame with its clouds and fireflies and a game frame during a
 // swipe (both without drawing), and the puzzle screen drawn offscreen at 540 x 960 by SDL's
-// software renderer and by the built-in one: its first drawing and its steady frame.
+// software renderer and by the built-in one: its first drawing and its steady frame, each beside
+// its baseline, one full-screen blended copy on the same renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/GameRuntime.h"
 #include "kestrum/core/KesEngine.h"
@@ -22,6 +26,7 @@
 #include "platform/host/sdl/SdlOffscreen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/AddressOpener.h"
+#include "platform/render/SoftwareRaster.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -207,5 +212,65 @@ void DrawPuzzleScreenSteadyBuiltIn(benchmark::State& state) {
     MeasureSteadyDraw(state, Platform::OpenSoftwareOffscreenRenderer);
 }
 BENCHMARK(DrawPuzzleScreenSteadyBuiltIn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The baselines of the drawn puzzle: one picture as large as the screen copied 1:1 over it with
+// blending, untinted, the least a frame of translucent art over a background costs. Every pixel
+// of the picture is translucent (alpha 64 to 191), so none takes the shortcut of a transparent
+// or an opaque pixel.
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+
+std::vector<std::uint8_t> TranslucentPicture() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * kScreenWidth + x) * 4;
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = static_cast<std::uint8_t>(x + y);
+            p[3] = static_cast<std::uint8_t>(64 + (x ^ y) % 128);
+        }
+    return rgba;
+}
+
+// On SDL's software renderer in its fastest format, ARGB8888 for the frame and the picture alike.
+void FullScreenBlendedCopySdl(benchmark::State& state) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    SDL_Texture* picture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                        kScreenWidth, kScreenHeight)
+                                    : nullptr;
+    if (picture == nullptr) {
+        state.SkipWithError(SDL_GetError());
+    } else {
+        const std::vector<std::uint8_t> rgba = TranslucentPicture();
+        std::vector<std::uint8_t> argb(rgba.size());
+        SDL_ConvertPixels(kScreenWidth, kScreenHeight, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), kScreenWidth * 4);
+        SDL_UpdateTexture(picture, nullptr, argb.data(), kScreenWidth * 4);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        for (auto _ : state) {
+            SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+            SDL_RenderFlush(renderer);
+        }
+    }
+    if (picture) SDL_DestroyTexture(picture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
+}
+BENCHMARK(FullScreenBlendedCopySdl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FullScreenBlendedCopyBuiltIn(benchmark::State& state) {
+    Platform::FrameBuffer frame(kScreenWidth, kScreenHeight);
+    frame.Clear({26, 31, 51, 255});
+    const std::vector<std::uint8_t> rgba = TranslucentPicture();
+    const Platform::ImageView picture{rgba.data(), kScreenWidth, kScreenHeight};
+    const Platform::PixelRect whole{0, 0, kScreenWidth, kScreenHeight};
+    for (auto _ : state) {
+        frame.DrawStretched(picture, whole, whole, {255, 255, 255, 255});
+        benchmark::DoNotOptimize(frame.Pixels().data());
+    }
+}
+BENCHMARK(FullScreenBlendedCopyBuiltIn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -39,6 +39,8 @@ struct Row {
     std::function<bool(double)> meets;
     std::string baselineBenchmark;  // the naive way, measured in the same run
     std::string baselineName;
+    // The stated aim as a test of the median against the baseline's: at most this many times it.
+    std::optional<double> baselineFactor;
 };
 
 // A benchmark's median, or why there is none.
@@ -155,6 +157,16 @@ Row WithBaseline(Row row, std::string benchmark, std::string name) {
     return row;
 }
 
+// The aim is to stay within `factor` times the baseline's figure.
+Row WithinBaseline(Row row, std::string benchmark, std::string name, double factor) {
+    row = WithBaseline(std::move(row), std::move(benchmark), std::move(name));
+    char target[64];
+    std::snprintf(target, sizeof target, "within %.1f× of the baseline", factor);
+    row.target = target;
+    row.baselineFactor = factor;
+    return row;
+}
+
 Row WithTarget(Row row, std::string target, std::function<bool(double)> meets) {
     row.target = std::move(target);
     row.meets = std::move(meets);
@@ -217,13 +229,15 @@ std::vector<Row> Rows() {
                 Kind::MiB, "after_first_minute_max_MiB"),
         WithTarget(Timed("one game frame during a swipe, without drawing", "GameFrameDuringSwipe"), "< 0.1 ms",
                    below(0.1e-3)),
-        Timed("a drawn puzzle screen (the first puzzle, shipped content and art, offscreen at 540 x 960), steady: "
-              "SDL's software renderer",
-              "DrawPuzzleScreenSteadySdl"),
+        WithinBaseline(Timed("a drawn puzzle screen (the first puzzle, shipped content and art, offscreen at 540 x "
+                             "960), steady: SDL's software renderer",
+                             "DrawPuzzleScreenSteadySdl"),
+                       "FullScreenBlendedCopySdl", "one full-screen blended copy, ARGB8888", 2.5),
         Timed("the same screen's first drawing in a fresh runtime, every picture prepared: SDL's software renderer",
               "DrawPuzzleScreenFirstSdl"),
-        Timed("a drawn puzzle screen, steady: the built-in renderer, as headless runs draw",
-              "DrawPuzzleScreenSteadyBuiltIn"),
+        WithinBaseline(Timed("a drawn puzzle screen, steady: the built-in renderer, as headless runs draw",
+                             "DrawPuzzleScreenSteadyBuiltIn"),
+                       "FullScreenBlendedCopyBuiltIn", "one full-screen blended copy", 2.5),
         Timed("the same screen's first drawing in a fresh runtime: the built-in renderer", "DrawPuzzleScreenFirstBuiltIn"),
         WithBaseline(Timed("building the word dictionary: `CWordDictionary`", "BM_DictionaryBuild_CWordDictionary"),
                      "BM_DictionaryBuild_SortedViews", "sorted `std::vector<std::string_view>`, `std::is_sorted`"),
@@ -299,6 +313,8 @@ int main(int argc, char** argv) {
             if (base.value) {
                 baseline = row.baselineName + ": " + Format(*base.value, row.kind);
                 verdict = Ratio(*figure.value, *base.value);
+                if (row.baselineFactor)
+                    verdict += *figure.value <= *row.baselineFactor * *base.value ? ": meets" : ": misses";
             } else {
                 baseline = row.baselineName + ": " + base.error;
                 verdict = "no baseline";

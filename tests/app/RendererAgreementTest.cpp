@@ -1,7 +1,8 @@
 // The built-in renderer and the SDL one draw the shipped game alike: the same frames of the menu,
 // the level selection and a puzzle, drawn by both from one run, differ only by a little on
 // average (glyph shapes: FreeType's hinting against stb_truetype's plain outlines; the last
-// pixel of edges).
+// pixel of edges). And the puzzle draws no picture twice over itself, which would cost a second
+// blend of its pixels every frame.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -13,6 +14,9 @@
 #include <vector>
 
 #include "app/GameRuntime.h"
+#include "kestrum/core/KesEngine.h"
+#include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WAPersister.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/files/Storage.h"
@@ -20,6 +24,7 @@
 #include "platform/host/sdl/SdlOffscreen.h"
 #include "platform/host/SoftwareOffscreen.h"
 #include "platform/os/AddressOpener.h"
+#include "platform/render/DrawList.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -131,6 +136,48 @@ TEST(RendererAgreementTest, TheBuiltInRendererDrawsTheGameAsSdlDoes) {
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }
+}
+
+TEST(RendererAgreementTest, ThePuzzleDrawsNoPictureTwiceOverItself) {
+    Platform::Log log;
+    Platform::Settings settings;
+    settings.LoadDefaults(BuiltAssets() / "settings.json", log);
+    TestSupport::TempDirectory data;
+    Platform::RecordingAddressOpener opener;
+    Platform::NullHost host(log, nullptr, &opener);
+    Glimora::App::GameRuntime game(log, settings, BuiltAssets(), std::make_unique<Platform::Storage>(data.path));
+    game.LoadSprites();
+    const Platform::HostOptions options;
+    ASSERT_TRUE(host.Start(options, game.Sprites()));
+    ASSERT_EQ(game.Start(host, options), std::nullopt);
+    auto* progress = Kestrum::Core::KesEngine::Instance()
+                         ->GetSystem<Kestrum::Serialization::GamePersisters>()
+                         ->GetPersister<Kestrum::Word::Assembling::WAPersister>();
+    ASSERT_NE(progress, nullptr);
+    progress->SetStageIdx(0);
+    progress->SetLevelIdx(0);
+    progress->SetSubLevelIdx(0);
+    game.World().LoadScene("Game");
+    game.World().ProcessPendingLoad();
+    for (int frame = 0; frame < 60; ++frame) game.Step(1.0f / 60.0f);
+
+    Platform::DrawList list;
+    Platform::BuildDrawList(game.World(), list);
+    ASSERT_GT(list.commands.size(), 20u);
+    const auto same = [](const Platform::DrawQuad& a, const Platform::DrawQuad& b) {
+        const Platform::Affine2D &s = a.transform, &t = b.transform;
+        return a.textureId == b.textureId && a.picture == b.picture && a.greyscale == b.greyscale &&
+               a.source == b.source && a.rect == b.rect && a.tint == b.tint && s.a == t.a && s.b == t.b &&
+               s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
+    };
+    for (std::size_t i = 1; i < list.commands.size(); ++i) {
+        const auto* previous = std::get_if<Platform::DrawQuad>(&list.commands[i - 1]);
+        const auto* quad = std::get_if<Platform::DrawQuad>(&list.commands[i]);
+        if (previous && quad) {
+            EXPECT_FALSE(same(*previous, *quad)) << "command " << i << ", texture " << quad->textureId;
+        }
+    }
+    game.Finish();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <stb_image.h>
 
+#include <tuple>
+#include <vector>
+
 #include "platform/files/Files.h"
 #include "platform/host/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -142,6 +145,59 @@ TEST_F(SdlRendererTest, ASlicedImageKeepsItsBordersWhenStretched) {
     EXPECT_EQ(p.At(12, 30)[2], 255) << "centre right after it";
     EXPECT_EQ(p.At(68, 30)[0], 255) << "right rim";
     EXPECT_EQ(p.At(40, 30)[2], 255) << "stretched centre";
+}
+
+// Opaque pictures at full alpha are copied rather than blended, plain squares are filled and tinted
+// sprites drawn from tinted copies; each must give what blending the tinted pixels gives.
+TEST_F(SdlRendererTest, CopiedFilledAndPreTintedDrawsBlendAsTheyShould) {
+    ImageData holed{4, 4, std::vector<std::uint8_t>(64, 255)};
+    holed.rgba[3] = 0;  // the top-left pixel alone is see-through
+    const auto holedSprite = sprites.AddSprite("none", "holed", sprites.AddImage(holed));
+    canvas->Rect().localScale = {1, 1, 1};  // one pixel per unit, the origin at the lower-left corner
+    canvas->Rect().anchoredPosition = {0, 0};
+    const auto place = [&](const char* name, Vector2 pos, Vector2 size, Color color, SpriteHandle sprite) -> Image& {
+        SceneObject& o = canvas->CreateChild(name);
+        o.Rect().pivot = {0, 0};
+        o.Rect().anchoredPosition = pos;
+        o.Rect().sizeDelta = size;
+        Image& image = o.AddComponent<Image>();
+        image.sprite = std::move(sprite);
+        image.color = color;
+        return image;
+    };
+    place("green ground", {0, 0}, {108, 40}, Color(0, 1, 0, 1), nullptr);
+    place("holed", {10, 10}, {4, 4}, Color::White(), holedSprite);
+    place("holed, stretched", {20, 10}, {8, 8}, Color::White(), holedSprite);
+    place("opaque at half alpha", {40, 10}, {4, 4}, Color(1, 1, 1, 0.5f), sprites.Find("none", "white"));
+    place("half red square", {60, 10}, {10, 10}, Color(1, 0, 0, 0.5f), nullptr);
+    Image& tinted = place("tinted blue", {80, 10}, {4, 4}, Color(0, 0, 1, 0.5f), sprites.Find("none", "white"));
+
+    renderer->DrawFrame(*world);
+    Pixels p = Shot(dataDir.path / "paths.png");
+    EXPECT_EQ(p.At(11, 11), (std::array<int, 4>{255, 255, 255, 255})) << "an opaque pixel of the holed sprite";
+    EXPECT_EQ(p.At(10, 13), (std::array<int, 4>{0, 255, 0, 255})) << "its see-through pixel shows the ground";
+    EXPECT_LT(p.At(20, 17)[0], 128) << "stretched, it still shows mostly the ground";
+    EXPECT_EQ(p.At(25, 12), (std::array<int, 4>{255, 255, 255, 255}));
+    for (const auto& [x, expected, what] :
+         std::vector<std::tuple<int, std::array<int, 4>, const char*>>{{41, {128, 255, 128, 255}, "opaque, half alpha"},
+                                                                       {65, {128, 127, 0, 255}, "half red square"},
+                                                                       {81, {0, 127, 128, 255}, "half blue tint"}})
+        // SDL's fast blend rounds each share down: up to 2 levels under the exact blend.
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(p.At(x, 11)[k], expected[k], 2) << what << ", channel " << k;
+    EXPECT_EQ(p.At(70, 11), (std::array<int, 4>{0, 255, 0, 255})) << "the square ends at its pixels";
+    EXPECT_EQ(renderer->TintedTextureCount(), 2u) << "one tinted copy per sprite and tint";
+
+    // A tint that changes every frame (a fade) keeps only the last few copies; a tinted copy no
+    // longer drawn goes.
+    for (int frame = 1; frame <= 20; ++frame) {
+        tinted.color.a = 0.5f - frame * 0.02f;
+        renderer->DrawFrame(*world);
+    }
+    EXPECT_LE(renderer->TintedTextureCount(), 4u);
+    tinted.Owner().SetActive(false);
+    for (int frame = 0; frame < 5; ++frame) renderer->DrawFrame(*world);
+    EXPECT_EQ(renderer->TintedTextureCount(), 1u) << "only the half-alpha white copy is still drawn";
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SdlRendererTest, InactiveAndTransparentSubtreesDrawNothing) {

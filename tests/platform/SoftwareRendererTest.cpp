@@ -113,6 +113,45 @@ TEST_F(SoftwareRendererTest, QuadsAreTintedBlendedGreyedRotatedAndSnappedToTheir
     EXPECT_TRUE(Errors().empty());
 }
 
+// Opaque pictures at full alpha are copied rather than blended, 1:1 copies read their rows
+// straight along and plain squares are filled: each must put the pixels the blend puts.
+TEST_F(SoftwareRendererTest, CopiedAndFilledDrawsPutThePixelsOfTheBlend) {
+    ImageData holed = Filled(4, 4, {255, 255, 255, 255});
+    holed.rgba[3] = 0;  // the top-left pixel alone is see-through
+    sprites.AddSprite("none", "holed", sprites.AddImage(holed));
+    ImageData columns = Filled(4, 1, {0, 0, 0, 255});
+    for (int x = 0; x < 4; ++x) columns.rgba[static_cast<std::size_t>(x) * 4] = static_cast<std::uint8_t>(60 * (x + 1));
+    sprites.AddSprite("none", "columns", sprites.AddImage(columns));
+    Box("green ground", {0, 0}, {120, 40}, Color(0, 1, 0, 1));
+    Box("holed", {10, 10}, {4, 4}, Color::White(), "holed");
+    Box("holed, greyed", {20, 10}, {4, 4}, Color::White(), "holed").greyscale = true;
+    Box("opaque at half alpha", {40, 10}, {4, 4}, Color(1, 1, 1, 0.5f), "white");
+    Box("half red square", {60, 10}, {10, 10}, Color(1, 0, 0, 0.5f));
+    Box("columns, half off the left edge", {-2, 30}, {4, 1}, Color::White(), "columns");
+    Box("columns, off the right edge", {118, 30}, {4, 1}, Color::White(), "columns");
+    renderer->DrawFrame(*world);
+
+    ExpectNear(At(11, 11), {255, 255, 255, 255}, "an opaque pixel of the holed sprite");
+    ExpectNear(At(10, 13), {0, 255, 0, 255}, "its see-through pixel shows the ground");
+    ExpectNear(At(20, 13), {0, 255, 0, 255}, "greyed, too");
+    ExpectNear(At(41, 11), {128, 255, 128, 255}, "an opaque sprite at half alpha blends");
+    ExpectNear(At(65, 11), {128, 127, 0, 255}, "half red square");
+    ExpectNear(At(70, 11), {0, 255, 0, 255}, "the square ends at its pixels");
+    ExpectNear(At(0, 30), {180, 0, 0, 255}, "the third column at the left edge");
+    ExpectNear(At(1, 30), {240, 0, 0, 255}, "and the fourth");
+    ExpectNear(At(118, 30), {60, 0, 0, 255}, "the first column at the right edge");
+    ExpectNear(At(119, 30), {120, 0, 0, 255}, "and the second");
+    EXPECT_TRUE(Errors().empty());
+
+    // Clearing sets every pixel, to a see-through colour too, where a fill of it draws nothing.
+    FrameBuffer frame(3, 2);
+    frame.Fill({0, 0, 3, 2}, {10, 20, 30, 255});
+    frame.Fill({0, 0, 3, 2}, {200, 200, 200, 0});
+    EXPECT_EQ(frame.Pixels()[0], 10);
+    frame.Clear({0, 0, 0, 0});
+    EXPECT_EQ(frame.Pixels(), std::vector<std::uint8_t>(24, 0));
+}
+
 TEST_F(SoftwareRendererTest, ASlicedImageKeepsItsCornersAndShrinksItsBordersToFit) {
     // 10 x 10 pixels: a red rim 2 pixels wide around a blue centre.
     ImageData framed = Filled(10, 10, {0, 0, 255, 255});

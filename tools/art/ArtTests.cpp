@@ -372,7 +372,7 @@ TEST_F(ArtSprites, TheManifestNamesWhatTheGameLooksUp) {
     EXPECT_EQ(groups["banner"].size(), 9u);
     for (const char* id : {"gold",          "gray",        "sand",      "white",         "toast",
                            "wood",          "pin_yellow",  "pin_red",   "pin_orange",    "pin_pink",
-                           "wheel",         "bubble",      "star",      "star_blank",    "coin",
+                           "wheel",         "wheel_glass", "bubble",    "star",      "star_blank",    "coin",
                            "btn_back",      "btn_menu",    "btn_sound", "btn_music",     "btn_sound_off",
                            "btn_music_off", "btn_shuffle", "btn_hint",  "btn_free_hint", "btn_extra_words",
                            "btn_next",      "btn_claim",   "btn_close", "btn_play",      "panel",

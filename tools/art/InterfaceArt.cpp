@@ -114,6 +114,14 @@ Canvas Wheel() {
     return canvas;
 }
 
+// The disc as the puzzle shows it: two layers of the light glass keep the letters readable over a
+// busy background. Painted together here, the game draws the disc once.
+Canvas WheelGlass() {
+    Canvas canvas = Wheel();
+    canvas.Draw(Wheel());
+    return canvas;
+}
+
 Canvas Bubble() {
     Canvas canvas(360, 120);
     RaisedStyle style;
@@ -289,6 +297,7 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     add("pin_orange", [] { return Pin(Hex(0xff8a24)); });
     add("pin_pink", [] { return Pin(Hex(0xff5a9e)); });
     add("wheel", Wheel);
+    add("wheel_glass", WheelGlass);
     add("bubble", Bubble);
     add("star", [] { return Star(true); });
     add("star_blank", [] { return Star(false); });

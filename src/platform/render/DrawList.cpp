@@ -157,6 +157,15 @@ private:
 
 }  // namespace
 
+std::optional<PixelRect> SnapToPixels(const Rect& r, const Affine2D& world, float outputHeight) {
+    if (!AxisAligned(world)) return std::nullopt;
+    const float sx = std::hypot(world.a, world.b);
+    const float sy = std::hypot(world.c, world.d);
+    const Vector2 lowerLeft = world.Apply({r.x, r.y});
+    return PixelRect{PixelRound(lowerLeft.x), PixelRound(outputHeight - lowerLeft.y - r.height * sy),
+                     PixelRound(r.width * sx), PixelRound(r.height * sy)};
+}
+
 NineSliceLayout LayOutNineSlice(const DrawNineSlice& slice, float outputHeight) {
     const Affine2D& world = slice.transform;
     const Rect& r = slice.rect;

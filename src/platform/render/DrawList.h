@@ -2,6 +2,7 @@
 // slicing, cropping and each element's own rules applied, for a drawing backend to carry out.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +32,23 @@ struct PixelRect {
     constexpr PixelRect(int x_, int y_, int width_, int height_) : x(x_), y(y_), width(width_), height(height_) {}
     constexpr bool operator==(const PixelRect&) const = default;
 };
+
+// Frame coordinates are kept this far from the frame at most, so a runaway transform (a huge
+// scale, a NaN) draws a clipped edge or nothing rather than overflowing an integer.
+inline double WithinReach(double v) {
+    constexpr double kReach = 1 << 24;
+    if (!(v > -kReach)) return -kReach;  // NaN too
+    return v < kReach ? v : kReach;
+}
+inline int PixelFloor(double v) { return static_cast<int>(std::floor(WithinReach(v))); }
+inline int PixelCeil(double v) { return static_cast<int>(std::ceil(WithinReach(v))); }
+// Halves away from zero, as std::round.
+inline int PixelRound(double v) { return static_cast<int>(std::round(WithinReach(v))); }
+
+// The whole screen pixels (y down, from the top-left corner) that a rectangle in local units
+// covers through a transform that neither rotates nor mirrors it: its lower-left corner and its
+// size each rounded, as both backends place such a rectangle. None for any other transform.
+std::optional<PixelRect> SnapToPixels(const Rect& localRect, const Affine2D& world, float outputHeight);
 
 // A texture (or the source part of it) stretched over the rectangle and tinted.
 struct DrawQuad {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Platform {
 
@@ -43,12 +44,42 @@ PixelRect CutToImage(const ImageView& image, PixelRect source) {
 FrameBuffer::FrameBuffer(int width, int height)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {}
 
-void FrameBuffer::Clear(Color32 color) {
-    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
-        m_pixels[i] = color.r;
-        m_pixels[i + 1] = color.g;
-        m_pixels[i + 2] = color.b;
-        m_pixels[i + 3] = color.a;
+void FrameBuffer::Clear(Color32 color) { Paint({0, 0, m_width, m_height}, color); }
+
+void FrameBuffer::Paint(PixelRect area, Color32 color) {
+    if (area.width <= 0 || area.height <= 0) return;
+    // One row laid down pixel by pixel, the others copied from it.
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    std::uint8_t* first = m_pixels.data() + (static_cast<std::size_t>(area.y) * m_width + area.x) * 4;
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        first[i] = color.r;
+        first[i + 1] = color.g;
+        first[i + 2] = color.b;
+        first[i + 3] = color.a;
+    }
+    for (int y = area.y + 1; y < area.y + area.height; ++y)
+        std::memcpy(m_pixels.data() + (static_cast<std::size_t>(y) * m_width + area.x) * 4, first, rowBytes);
+}
+
+void FrameBuffer::Fill(PixelRect area, Color32 color) {
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.width, m_width);
+    const int top = std::max(area.y, 0);
+    const int bottom = std::min(area.y + area.height, m_height);
+    if (right <= left || bottom <= top || color.a == 0) return;
+    if (color.a == 255) return Paint({left, top, right - left, bottom - top}, color);
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    // The colour's own share is the same for every pixel.
+    const unsigned a = color.a, keep = 255 - a;
+    const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* target = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + left) * 4;
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            target[i] = static_cast<std::uint8_t>(r + keep * target[i] / 255);
+            target[i + 1] = static_cast<std::uint8_t>(g + keep * target[i + 1] / 255);
+            target[i + 2] = static_cast<std::uint8_t>(b + keep * target[i + 2] / 255);
+            target[i + 3] = static_cast<std::uint8_t>(a + keep * target[i + 3] / 255);
+        }
     }
 }
 
@@ -60,6 +91,27 @@ void FrameBuffer::DrawStretched(const ImageView& image, PixelRect source, PixelR
     const int top = std::max(destination.y, 0);
     const int bottom = std::min(destination.y + destination.height, m_height);
     if (right <= left || bottom <= top) return;
+    const bool plain = modulation == Color32{255, 255, 255, 255};
+    // An opaque image at full alpha covers what is under it: its pixels, modulated, are the result.
+    const bool covers = image.opaque && modulation.a == 255;
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    if (source.width == destination.width && source.height == destination.height) {
+        // 1:1, the common case of pre-sized sprites and text: each row is read straight along.
+        for (int y = top; y < bottom; ++y) {
+            const std::uint8_t* s = image.rgba + (static_cast<std::size_t>(source.y + y - destination.y) * image.width +
+                                                  static_cast<std::size_t>(source.x + left - destination.x)) *
+                                                     4;
+            std::uint8_t* target = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + left) * 4;
+            if (covers && plain) {
+                std::memcpy(target, s, rowBytes);
+            } else if (plain) {
+                for (std::size_t i = 0; i < rowBytes; i += 4) Blend(target + i, s[i], s[i + 1], s[i + 2], s[i + 3]);
+            } else {
+                for (std::size_t i = 0; i < rowBytes; i += 4) BlendModulated(target + i, s + i, modulation);
+            }
+        }
+        return;
+    }
     // SDL's stepping in 16.16 fixed point from half a step in: the source pixel under each centre.
     const std::int64_t stepX = (static_cast<std::int64_t>(source.width) << 16) / destination.width;
     const std::int64_t stepY = (static_cast<std::int64_t>(source.height) << 16) / destination.height;
@@ -68,13 +120,15 @@ void FrameBuffer::DrawStretched(const ImageView& image, PixelRect source, PixelR
         const std::int64_t position = stepX / 2 + stepX * (x - destination.x);
         m_columns[x - left] = source.x + std::min(static_cast<int>(position >> 16), source.width - 1);
     }
-    const bool plain = modulation == Color32{255, 255, 255, 255};
     for (int y = top; y < bottom; ++y) {
         const std::int64_t position = stepY / 2 + stepY * (y - destination.y);
         const int sourceY = source.y + std::min(static_cast<int>(position >> 16), source.height - 1);
         const std::uint8_t* sourceRow = image.rgba + static_cast<std::size_t>(sourceY) * image.width * 4;
         std::uint8_t* target = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + left) * 4;
-        if (plain) {
+        if (covers && plain) {
+            for (int x = left; x < right; ++x, target += 4)
+                std::memcpy(target, sourceRow + static_cast<std::size_t>(m_columns[x - left]) * 4, 4);
+        } else if (plain) {
             for (int x = left; x < right; ++x, target += 4) {
                 const std::uint8_t* s = sourceRow + static_cast<std::size_t>(m_columns[x - left]) * 4;
                 Blend(target, s[0], s[1], s[2], s[3]);

@@ -1,10 +1,9 @@
-// The pixel work of the built-in renderer: an RGBA frame in memory and the three ways it is drawn
-// on (an image stretched over a rectangle, an image under any affine map, a triangle of blended
-// vertex colours), all blended "source over" with SDL's integer arithmetic and nearest sampling,
-// so the two backends give the same pixels for the same draw list.
+// The pixel work of the built-in renderer: an RGBA frame in memory and the four ways it is drawn
+// on (a rectangle filled with a colour, an image stretched over a rectangle, an image under any
+// affine map, a triangle of blended vertex colours), all blended "source over" with SDL's integer
+// arithmetic and nearest sampling, so the two backends give the same pixels for the same draw list.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,19 +17,8 @@ struct ImageView {
     const std::uint8_t* rgba = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel's alpha is 255: drawn at full alpha, it is copied unblended
 };
-
-// Frame coordinates are kept this far from the frame at most, so a runaway transform (a huge
-// scale, a NaN) draws a clipped edge or nothing rather than overflowing an integer.
-inline double WithinReach(double v) {
-    constexpr double kReach = 1 << 24;
-    if (!(v > -kReach)) return -kReach;  // NaN too
-    return v < kReach ? v : kReach;
-}
-inline int PixelFloor(double v) { return static_cast<int>(std::floor(WithinReach(v))); }
-inline int PixelCeil(double v) { return static_cast<int>(std::ceil(WithinReach(v))); }
-// Halves away from zero, as std::round.
-inline int PixelRound(double v) { return static_cast<int>(std::round(WithinReach(v))); }
 
 // A corner of a triangle in the frame's own pixels: x right, y down.
 struct FrameVertex {
@@ -49,6 +37,8 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
 
     void Clear(Color32 color);
+    // The rectangle (partly or wholly off the frame is fine) covered with the colour, blended.
+    void Fill(PixelRect area, Color32 color);
     // The source part of the image stretched over the destination, in whole frame pixels (partly
     // or wholly off the frame is fine): each pixel takes the source pixel under its centre,
     // multiplied by the modulation. A source part reaching past the image is cut to it.
@@ -64,6 +54,9 @@ private:
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_pixels;
+    // Sets every pixel of the area, which lies within the frame, to the colour.
+    void Paint(PixelRect area, Color32 color);
+
     std::vector<int> m_columns;  // reused: the source column of each destination column
 };
 

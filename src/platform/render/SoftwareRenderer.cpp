@@ -23,7 +23,15 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 
 Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-ImageView ViewOf(const ImageData& image) { return {image.rgba.data(), image.width, image.height}; }
+ImageView ViewOf(const ImageData& image, bool opaque = false) {
+    return {image.rgba.data(), image.width, image.height, opaque};
+}
+
+bool IsOpaque(const ImageData& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
 
 bool HoldsItsPixels(const ImageData& image) {
     return image.width > 0 && image.height > 0 &&
@@ -96,26 +104,29 @@ void SoftwareRenderer::DrawFrame(const World& world) {
     }
 }
 
-const ImageData* SoftwareRenderer::ImageFor(int textureId, bool greyscale) {
+std::optional<ImageView> SoftwareRenderer::ImageFor(int textureId, bool greyscale) {
     const ImageData* image = m_sprites.Image(textureId);
-    if (image == nullptr || !HoldsItsPixels(*image)) return nullptr;
-    if (!greyscale) return image;
-    if (const auto it = m_greyImages.find(textureId); it != m_greyImages.end()) return &it->second;
+    if (image == nullptr || !HoldsItsPixels(*image)) return std::nullopt;
+    // Greying keeps the alpha, so both looks share the answer.
+    auto opaque = m_opaqueImages.find(textureId);
+    if (opaque == m_opaqueImages.end()) opaque = m_opaqueImages.emplace(textureId, IsOpaque(*image)).first;
+    if (!greyscale) return ViewOf(*image, opaque->second);
+    if (const auto it = m_greyImages.find(textureId); it != m_greyImages.end()) return ViewOf(it->second, opaque->second);
     ImageData grey = *image;
     Grey(grey.rgba);
-    return &m_greyImages.emplace(textureId, std::move(grey)).first->second;
+    return ViewOf(m_greyImages.emplace(textureId, std::move(grey)).first->second, opaque->second);
 }
 
-const ImageData* SoftwareRenderer::SizedImageFor(int textureId, bool greyscale, int width, int height) {
+std::optional<ImageView> SoftwareRenderer::SizedImageFor(int textureId, bool greyscale, int width, int height) {
     const ImageData* image = m_sprites.Image(textureId);
     if (image == nullptr || !HoldsItsPixels(*image) || (image->width == width && image->height == height) ||
         width > 4096 || height > 4096)
-        return nullptr;
+        return std::nullopt;
     const std::uint64_t key = static_cast<std::uint64_t>(textureId) << 32 | static_cast<std::uint64_t>(width) << 17 |
                               static_cast<std::uint64_t>(height) << 1 | (greyscale ? 1u : 0u);
     if (const auto it = m_sizedImages.find(key); it != m_sizedImages.end()) {
         it->second.lastFrame = m_frameNumber;
-        return &it->second.pixels;
+        return ViewOf(it->second.pixels, it->second.opaque);
     }
     ImageData sized{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     // Resized with the alpha weighting, so transparent edges do not darken; greyed after, as SDL's
@@ -123,7 +134,9 @@ const ImageData* SoftwareRenderer::SizedImageFor(int textureId, bool greyscale, 
     stbir_resize_uint8_srgb(image->rgba.data(), image->width, image->height, 0, sized.rgba.data(), width, height, 0, 4,
                             3, 0);
     if (greyscale) Grey(sized.rgba);
-    return &m_sizedImages.emplace(key, SizedImage{std::move(sized), m_frameNumber}).first->second.pixels;
+    const bool opaque = IsOpaque(sized);
+    const SizedImage& kept = m_sizedImages.emplace(key, SizedImage{std::move(sized), m_frameNumber, opaque}).first->second;
+    return ViewOf(kept.pixels, kept.opaque);
 }
 
 void SoftwareRenderer::DrawImageInRect(const ImageView& image, const std::optional<PixelRect>& source,
@@ -133,23 +146,16 @@ void SoftwareRenderer::DrawImageInRect(const ImageView& image, const std::option
     const PixelRect part = source.value_or(PixelRect{0, 0, image.width, image.height});
     const Color32 modulation = ToColor32(tint);
     const float outputHeight = static_cast<float>(m_options.height);
-    if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
+    if (const std::optional<PixelRect> area = SnapToPixels(r, world, outputHeight)) {
         // The common case: no rotation, no mirroring, snapped to whole pixels as the SDL backend
         // snaps it; a pre-sized copy then draws 1:1.
-        const float sx = std::hypot(world.a, world.b);
-        const float sy = std::hypot(world.c, world.d);
-        const Vector2 lowerLeft = world.Apply({r.x, r.y});
-        const int left = PixelRound(lowerLeft.x);
-        const int top = PixelRound(outputHeight - lowerLeft.y - r.height * sy);
-        const int width = PixelRound(r.width * sx);
-        const int height = PixelRound(r.height * sy);
-        if (width <= 0 || height <= 0) return;
+        if (area->width <= 0 || area->height <= 0) return;
         if (sizedTextureId != kNoSizedImage)
-            if (const ImageData* sized = SizedImageFor(sizedTextureId, greyscale, width, height)) {
-                m_frame.DrawStretched(ViewOf(*sized), {0, 0, width, height}, {left, top, width, height}, modulation);
+            if (const std::optional<ImageView> sized = SizedImageFor(sizedTextureId, greyscale, area->width, area->height)) {
+                m_frame.DrawStretched(*sized, {0, 0, area->width, area->height}, *area, modulation);
                 return;
             }
-        m_frame.DrawStretched(image, part, {left, top, width, height}, modulation);
+        m_frame.DrawStretched(image, part, *area, modulation);
         return;
     }
     // The part's unit square (v down) onto the rectangle, through the world transform, onto the
@@ -166,19 +172,25 @@ void SoftwareRenderer::Execute(const DrawQuad& quad) {
         return;
     }
     if (quad.textureId == DrawQuad::kPlain) {
-        DrawImageInRect({kWhitePixel, 1, 1}, quad.source, quad.transform, quad.rect, quad.tint);
+        // On the screen's axes, a plain square is a filled rectangle.
+        if (const std::optional<PixelRect> area =
+                SnapToPixels(quad.rect, quad.transform, static_cast<float>(m_options.height))) {
+            m_frame.Fill(*area, ToColor32(quad.tint));
+            return;
+        }
+        DrawImageInRect({kWhitePixel, 1, 1, true}, quad.source, quad.transform, quad.rect, quad.tint);
         return;
     }
-    const ImageData* image = ImageFor(quad.textureId, quad.greyscale);
-    if (image == nullptr) return;
+    const std::optional<ImageView> image = ImageFor(quad.textureId, quad.greyscale);
+    if (!image) return;
     // A whole image of the sprite store is pre-sized to what it covers; a part of one is not.
     const int sized = quad.source ? kNoSizedImage : quad.textureId;
-    DrawImageInRect(ViewOf(*image), quad.source, quad.transform, quad.rect, quad.tint, sized, quad.greyscale);
+    DrawImageInRect(*image, quad.source, quad.transform, quad.rect, quad.tint, sized, quad.greyscale);
 }
 
 void SoftwareRenderer::Execute(const DrawNineSlice& slice) {
-    const ImageData* image = ImageFor(slice.textureId, slice.greyscale);
-    if (image == nullptr) return;
+    const std::optional<ImageView> image = ImageFor(slice.textureId, slice.greyscale);
+    if (!image) return;
     const NineSliceLayout layout = LayOutNineSlice(slice, static_cast<float>(m_options.height));
     int xs[4], ys[4];
     for (int i = 0; i < 4; ++i) xs[i] = PixelRound(layout.xs[i]), ys[i] = PixelRound(layout.ys[i]);
@@ -190,7 +202,7 @@ void SoftwareRenderer::Execute(const DrawNineSlice& slice) {
             const PixelRect source{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
             const PixelRect target{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (source.width <= 0 || source.height <= 0 || target.width <= 0 || target.height <= 0) continue;
-            m_frame.DrawStretched(ViewOf(*image), source, target, modulation);
+            m_frame.DrawStretched(*image, source, target, modulation);
         }
 }
 

@@ -63,10 +63,10 @@ private:
                          const Rect& localRect, Color tint, int sizedTextureId = kNoSizedImage,
                          bool greyscale = false);
     static constexpr int kNoSizedImage = -1000;
-    // The sprite store's pixels, greyed when asked; nullptr for no such image.
-    const ImageData* ImageFor(int textureId, bool greyscale);
-    // The image resized once to the size it is drawn at; nullptr when it has that size already.
-    const ImageData* SizedImageFor(int textureId, bool greyscale, int width, int height);
+    // The sprite store's pixels, greyed when asked; none for no such image.
+    std::optional<ImageView> ImageFor(int textureId, bool greyscale);
+    // The image resized once to the size it is drawn at; none when it has that size already.
+    std::optional<ImageView> SizedImageFor(int textureId, bool greyscale, int width, int height);
 
     SoftwareRendererOptions m_options;
     const SpriteStore& m_sprites;
@@ -75,9 +75,12 @@ private:
     std::unique_ptr<RasterFont> m_regular;
     std::unique_ptr<RasterFont> m_bold;
     std::unordered_map<int, ImageData> m_greyImages;
+    // Whether each sprite image drawn so far is opaque all over, by texture id.
+    std::unordered_map<int, bool> m_opaqueImages;
     struct SizedImage {
         ImageData pixels;
         std::uint64_t lastFrame;
+        bool opaque;
     };
     std::unordered_map<std::uint64_t, SizedImage> m_sizedImages;
     std::uint64_t m_frameNumber = 0;

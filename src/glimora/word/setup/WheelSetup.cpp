@@ -156,13 +156,13 @@ WAWordAssembler& BuildWheel(SceneObject& mainCanvas, const Platform::SpriteStore
 
     SceneObject& object = Child(mainCanvas, "Wheel", kWheelPosition, {kWheelSize, kWheelSize});
     object.Rect().localScale = {kWheelScale, kWheelScale, 1.0f};
-    const SpriteHandle disc = Art(sprites, "wheel");
-    // A soft shadow: the same round disc, dark and translucent, a little below.
-    AddImage(Child(object, "Shadow", {0.0f, -9.0f}, {kWheelSize * 1.01f, kWheelSize * 1.01f}), disc, kShadowColor);
-    // The disc takes the presses that start a swipe. Its art is light glass: two layers of it
-    // keep the letters readable over a busy background.
-    AddImage(Child(object, "Disc", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor, true);
-    AddImage(Child(object, "Glaze", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), disc, kDiscColor);
+    // A soft shadow: the round disc, dark and translucent, a little below.
+    AddImage(Child(object, "Shadow", {0.0f, -9.0f}, {kWheelSize * 1.01f, kWheelSize * 1.01f}), Art(sprites, "wheel"),
+             kShadowColor);
+    // The disc takes the presses that start a swipe. Its art is two layers of light glass in one
+    // picture, drawn once.
+    AddImage(Child(object, "Disc", {0.0f, 0.0f}, {kWheelSize, kWheelSize}), Art(sprites, "wheel_glass"), kDiscColor,
+             true);
 
     // Under the letters, so that the line runs behind their pins.
     SceneObject& trail = Child(object, "Trail", {0.0f, 0.0f}, {kWheelSize, kWheelSize});

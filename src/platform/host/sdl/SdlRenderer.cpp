@@ -24,6 +24,9 @@ constexpr std::uint64_t kImageKeepFrames = 600;
 constexpr auto kPrepareBudget = std::chrono::milliseconds(12);
 // Frames are held for their pictures this long at most; then the frame waits for the rest.
 constexpr auto kLongestHold = std::chrono::milliseconds(600);
+// A tinted copy is kept while it is drawn: a steady tint is drawn every frame, and the copies of a
+// tint that changes every frame (a fade) go soon after.
+constexpr std::uint64_t kTintKeepFrames = 2;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -32,34 +35,44 @@ std::uint32_t Pack(Color c) {
            static_cast<std::uint32_t>(ToByte(c.b)) << 8 | ToByte(c.a);
 }
 
+// The pixel format of the offscreen frame and of every texture: SDL's software renderer has its
+// fast blitters (tinted, scaled, blended) for it alone, and OpenGL takes it as it is.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// A texture whose pixels are all opaque carries this mark as its user data, so that it is copied
+// without blending when it is drawn at full alpha; the mark lives and goes with the texture, and
+// SDL never writes through it.
+constexpr char kOpaqueMark = 'o';
+void* OpaqueMark() { return const_cast<char*>(&kOpaqueMark); }
+
+bool IsOpaque(const std::uint8_t* rgba, std::size_t pixelCount) {
+    for (std::size_t i = 0; i < pixelCount; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 SDL_Texture* UploadPixels(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, pixels.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // A graphics card scales smoothly; the software renderer draws resized copies 1:1 instead.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (IsOpaque(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
+        SDL_SetTextureUserData(texture, OpaqueMark());
     return texture;
 }
 
-// An unrotated, unmirrored rectangle snapped to whole pixels, top-left origin.
-struct ScreenRect {
-    float left;
-    float top;
-    int width;
-    int height;
-};
-
-// None when the transform turns or mirrors, or nothing is left of the rectangle.
-std::optional<ScreenRect> SnapToPixels(const Affine2D& world, const Rect& r, float outputHeight) {
-    if (std::abs(world.b) >= 1e-6f || std::abs(world.c) >= 1e-6f || world.a <= 0.0f || world.d <= 0.0f) return std::nullopt;
-    const float sx = std::hypot(world.a, world.b);
-    const float sy = std::hypot(world.c, world.d);
-    const Vector2 lowerLeft = world.Apply({r.x, r.y});
-    const ScreenRect placed{std::round(lowerLeft.x), std::round(outputHeight - lowerLeft.y - r.height * sy),
-                           static_cast<int>(std::round(r.width * sx)), static_cast<int>(std::round(r.height * sy))};
-    if (placed.width <= 0 || placed.height <= 0) return std::nullopt;
-    return placed;
+// Tints the next copy of the texture; an opaque texture at full alpha is copied as it is, which
+// costs a fraction of a blend.
+void PrepareCopy(SDL_Texture* texture, Color tint, bool mayCopyOpaque) {
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    const Uint8 alpha = ToByte(tint.a);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    const bool opaque = mayCopyOpaque && alpha == 255 && SDL_GetTextureUserData(texture) == OpaqueMark();
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
@@ -69,6 +82,14 @@ std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& k) const {
     h ^= std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.rgba) << 32) | (static_cast<std::uint64_t>(k.pixelSize) << 1) |
                                     (k.bold ? 1u : 0u)) +
          0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::size_t SdlRenderer::TintKeyHash::operator()(const TintKey& k) const {
+    const std::uint64_t size = static_cast<std::uint64_t>(k.width) << 32 | static_cast<std::uint32_t>(k.height);
+    std::size_t h = std::hash<std::uint64_t>()(static_cast<std::uint64_t>(k.rgba) << 32 |
+                                               static_cast<std::uint32_t>(k.textureId) << 1 | (k.greyscale ? 1u : 0u));
+    h ^= std::hash<std::uint64_t>()(size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
 
@@ -105,7 +126,7 @@ bool SdlRenderer::Open() {
         }
         if (m_renderer != nullptr) SDL_RenderSetLogicalSize(m_renderer, m_options.width, m_options.height);
     } else {
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, kPixelFormat);
         if (m_surface != nullptr) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
     }
     if (m_renderer == nullptr) {
@@ -113,6 +134,7 @@ bool SdlRenderer::Open() {
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_pretints = RendererName() == "software";
     m_outputHeight = static_cast<float>(m_options.height);
     m_resizesOnCpu = RendererName() == "software";
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -129,6 +151,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : m_sizedTextures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : m_runtimeTextures)
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_tintedTextures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -204,7 +227,7 @@ bool SdlRenderer::PreparePictures(Clock::time_point deadline, bool holding) {
             for (const DrawCommand& command : m_drawList.commands) {
                 const auto* quad = std::get_if<DrawQuad>(&command);
                 if (quad == nullptr || quad->picture || quad->source || quad->textureId == kWhiteTexture) continue;
-                const std::optional<ScreenRect> placed = SnapToPixels(quad->transform, quad->rect, m_outputHeight);
+                const std::optional<PixelRect> placed = SnapToPixels(quad->rect, quad->transform, m_outputHeight);
                 if (!placed) continue;
                 WantSizedTexture(quad->textureId, quad->greyscale, placed->width, placed->height, true);
                 if (SizedTextureFor(quad->textureId, quad->greyscale, placed->width, placed->height) == nullptr &&
@@ -287,6 +310,43 @@ void SdlRenderer::ReleaseUnused() {
             ++it;
         }
     }
+    ForgetUnusedTints();
+}
+
+void SdlRenderer::ForgetUnusedTints() {
+    std::erase_if(m_tintedTextures, [this](const auto& entry) {
+        if (entry.second.lastFrame + kTintKeepFrames >= m_frame) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+SDL_Texture* SdlRenderer::TintedTextureFor(SDL_Texture* texture, int textureId, bool greyscale, int width, int height,
+                                           Color tint) {
+    const TintKey key{textureId, greyscale, width, height, Pack(tint)};
+    if (const auto it = m_tintedTextures.find(key); it != m_tintedTextures.end()) {
+        it->second.lastFrame = m_frame;
+        return it->second.texture;
+    }
+    SDL_Texture* tinted = SDL_CreateTexture(m_renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (tinted == nullptr) return nullptr;
+    // Copied unblended onto nothing: the target holds the tinted pixels, alpha and all.
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, tinted) != 0) {
+        SDL_DestroyTexture(tinted);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(m_renderer, previous);
+    SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+    if (ToByte(tint.a) == 255) SDL_SetTextureUserData(tinted, SDL_GetTextureUserData(texture));
+    m_tintedTextures.emplace(key, TintedEntry{tinted, m_frame});
+    return tinted;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
@@ -365,31 +425,35 @@ void SdlRenderer::WantSizedTexture(int textureId, bool greyscale, int width, int
 void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const Affine2D& world, const Rect& r, Color tint,
                                     int sizedTextureId, bool greyscale, const SDL_Rect* source) {
     if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
-    const float sx = std::hypot(world.a, world.b);
-    const float sy = std::hypot(world.c, world.d);
-    if (std::abs(world.b) < 1e-6f && std::abs(world.c) < 1e-6f && world.a > 0.0f && world.d > 0.0f) {
+    if (const std::optional<PixelRect> area = SnapToPixels(r, world, m_outputHeight)) {
         // The common case: no rotation, no mirroring. Snapped to whole pixels, a pre-sized copy
-        // draws 1:1, the one fast path of the software renderer.
-        const std::optional<ScreenRect> placed = SnapToPixels(world, r, m_outputHeight);
-        if (!placed) return;
-        const float left = placed->left;
-        const float top = placed->top;
-        const int width = placed->width;
-        const int height = placed->height;
+        // draws 1:1, the fastest path of the software renderer.
+        if (area->width <= 0 || area->height <= 0) return;
         if (sizedTextureId != kNoSizedTexture) {
-            WantSizedTexture(sizedTextureId, greyscale, width, height, false);
-            if (SDL_Texture* sized = SizedTextureFor(sizedTextureId, greyscale, width, height)) texture = sized;
+            WantSizedTexture(sizedTextureId, greyscale, area->width, area->height, false);
+            if (SDL_Texture* sized = SizedTextureFor(sizedTextureId, greyscale, area->width, area->height))
+                texture = sized;
+            int width = 0, height = 0;
+            const bool oneToOne = SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 &&
+                                  width == area->width && height == area->height;
+            if (m_pretints && oneToOne && Pack(tint) != 0xffffffffu)
+                if (SDL_Texture* tinted =
+                        TintedTextureFor(texture, sizedTextureId, greyscale, area->width, area->height, tint)) {
+                    texture = tinted;
+                    tint = Color::White();
+                }
         }
-        SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-        SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-        const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
-        SDL_RenderCopyF(m_renderer, texture, source, &dst);
+        PrepareCopy(texture, tint, true);
+        const SDL_Rect dst{area->x, area->y, area->width, area->height};
+        SDL_RenderCopy(m_renderer, texture, source, &dst);
         return;
     }
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    // Turned, its corners stay see-through: always blended.
+    PrepareCopy(texture, tint, false);
     // Rotated about its own centre once the centre is in place; the screen's y runs down, so the
     // angle turns the other way.
+    const float sx = std::hypot(world.a, world.b);
+    const float sy = std::hypot(world.c, world.d);
     const Vector2 centre = world.Apply({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
     const float w = r.width * sx;
     const float h = r.height * sy;
@@ -397,6 +461,15 @@ void SdlRenderer::DrawTextureInRect(SDL_Texture* texture, const Affine2D& world,
     const double angle = -std::atan2(static_cast<double>(world.b), static_cast<double>(world.a)) * 180.0 / M_PI;
     const bool mirrored = world.a * world.d - world.b * world.c < 0.0f;
     SDL_RenderCopyExF(m_renderer, texture, source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Fill(const PixelRect& area, Color color) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const Uint8 alpha = ToByte(color.a);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
+    SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRect(m_renderer, &rect);
 }
 
 void SdlRenderer::Execute(const DrawQuad& quad) {
@@ -411,6 +484,12 @@ void SdlRenderer::Execute(const DrawQuad& quad) {
                           part);
         return;
     }
+    // A plain square on the screen's axes is a filled rectangle, with no texture to read.
+    if (quad.textureId == kWhiteTexture)
+        if (const std::optional<PixelRect> area = SnapToPixels(quad.rect, quad.transform, m_outputHeight)) {
+            Fill(*area, quad.tint);
+            return;
+        }
     // A whole image of the sprite store is pre-sized to what it covers; the plain square is not.
     const int sized = quad.textureId == kWhiteTexture || part != nullptr ? kNoSizedTexture : quad.textureId;
     DrawTextureInRect(TextureFor(quad.textureId, quad.greyscale), quad.transform, quad.rect, quad.tint, sized,
@@ -425,8 +504,7 @@ void SdlRenderer::Execute(const DrawNineSlice& slice) {
     const float* ys = layout.ys;
     const int* us = layout.us;
     const int* vs = layout.vs;
-    SDL_SetTextureColorMod(texture, ToByte(slice.tint.r), ToByte(slice.tint.g), ToByte(slice.tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(slice.tint.a));
+    PrepareCopy(texture, slice.tint, true);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect src{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
@@ -492,6 +570,8 @@ void SdlRenderer::Execute(const DrawMesh& mesh) {
         const SDL_Color color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, m_outputHeight - v.position.y}, color, SDL_FPoint{0, 0}});
     }
+    // Untextured geometry blends by the renderer's own mode, which a fill may have changed.
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        m_drawList.indices.data() + mesh.firstIndex, static_cast<int>(mesh.indexCount));
 }

@@ -62,6 +62,8 @@ public:
     std::size_t UploadedImageCount() const {
         return m_textures.size() + m_greyTextures.size() + m_sizedTextures.size();
     }
+    // Tinted copies of sprite images kept for the next frames (the software renderer makes them).
+    std::size_t TintedTextureCount() const { return m_tintedTextures.size(); }
 
 private:
     SdlRenderer(const RendererOptions& options, const SpriteStore& sprites, Log& log);
@@ -88,6 +90,15 @@ private:
                            int sizedTextureId = kNoSizedTexture, bool greyscale = false,
                            const SDL_Rect* source = nullptr);
     static constexpr int kNoSizedTexture = -1000;
+    // A solid rectangle of the colour, blended unless it is opaque.
+    void Fill(const PixelRect& area, Color color);
+    // On the software renderer a tinted 1:1 copy costs several times an untinted one: a sprite
+    // image is tinted once into a texture of its own, copied untinted for as long as it is drawn
+    // with that tint. Every such copy goes this way, so a frame's pixels depend on its draw list
+    // alone. nullptr when no texture can be made.
+    SDL_Texture* TintedTextureFor(SDL_Texture* texture, int textureId, bool greyscale, int width, int height,
+                                  Color tint);
+    void ForgetUnusedTints();
     // The uploaded image, or none (not prepared, or it cannot be drawn).
     SDL_Texture* TextureFor(int textureId, bool greyscale);
     // Uploaded at its first draw; nullptr when the backend cannot hold it.
@@ -164,6 +175,24 @@ private:
         std::uint64_t lastFrame;
     };
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_textCache;
+
+    bool m_pretints = false;  // the software renderer
+    struct TintKey {
+        int textureId;
+        bool greyscale;
+        int width;
+        int height;
+        std::uint32_t rgba;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintKeyHash {
+        std::size_t operator()(const TintKey& k) const;
+    };
+    struct TintedEntry {
+        SDL_Texture* texture;
+        std::uint64_t lastFrame;
+    };
+    std::unordered_map<TintKey, TintedEntry, TintKeyHash> m_tintedTextures;
     std::uint64_t m_frame = 0;
     // Rebuilt every frame; kept to reuse its memory.
     DrawList m_drawList;
