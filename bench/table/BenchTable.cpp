@@ -37,8 +37,10 @@ struct Row {
     std::string target = "—";
     // The stated aim as a test of the median; none when the target is only text or "—".
     std::function<bool(double)> meets;
-    std::string baselineBenchmark;  // the naive way, measured in the same run
+    std::string baselineBenchmark;  // the naive way (or the least there is), measured in the same run
     std::string baselineName;
+    // A target stated against that baseline; none when the baseline is only for comparison.
+    std::function<bool(double value, double baseline)> meetsAgainstBaseline;
 };
 
 // A benchmark's median, or why there is none.
@@ -130,8 +132,10 @@ std::string Format(double value, Kind kind) {
 std::string Ratio(double value, double baseline) {
     char text[64];
     if (value <= 0.0 || baseline <= 0.0) return "—";
-    if (baseline >= value) std::snprintf(text, sizeof text, "%.1f× faster than the baseline", baseline / value);
-    else std::snprintf(text, sizeof text, "%.1f× slower than the baseline", value / baseline);
+    // Two figures below 10, so that a ratio near a stated limit (1.3×) shows which side it is on.
+    const double ratio = baseline >= value ? baseline / value : value / baseline;
+    std::snprintf(text, sizeof text, ratio < 10 ? "%.2f× %s than the baseline" : "%.1f× %s than the baseline", ratio,
+                  baseline >= value ? "faster" : "slower");
     return text;
 }
 
@@ -155,6 +159,13 @@ Row WithBaseline(Row row, std::string benchmark, std::string name) {
     return row;
 }
 
+// A target that is a multiple of the baseline's figure.
+Row WithinOfBaseline(Row row, double times, std::string target) {
+    row.target = std::move(target);
+    row.meetsAgainstBaseline = [times](double value, double baseline) { return value <= times * baseline; };
+    return row;
+}
+
 Row WithTarget(Row row, std::string target, std::function<bool(double)> meets) {
     row.target = std::move(target);
     row.meets = std::move(meets);
@@ -165,8 +176,19 @@ std::vector<Row> Rows() {
     const auto atMost = [](double limit) { return [limit](double v) { return v <= limit; }; };
     const auto below = [](double seconds) { return [seconds](double v) { return v < seconds; }; };
     return {
+        WithTarget(Timed("start-up headless, launch to the first frame's tick done (the game's line, read as it "
+                         "arrives; `--headless --frames 1`, a returning player's save)",
+                         "StartupHeadlessLaunchToFirstFrame"),
+                   "< 40 ms", below(40e-3)),
         Timed("a one-frame run headless, launch to exit (`--headless --frames 1`, a returning player's save)",
               "StartupHeadlessLaunchToExit"),
+        WithinOfBaseline(WithBaseline(Timed("start-up in a window under Xvfb, launch to the first frame presented "
+                                            "(the game's line, read as it arrives; `--frames 1`, a returning "
+                                            "player's save)",
+                                            "StartupWindowedLaunchToFirstFrame"),
+                                      "StartupBareWindowLaunchToFirstFrame",
+                                      "a bare SDL program presenting one frame in the same window"),
+                         1.3, "within 1.3× of the baseline"),
         Timed("a one-frame run in a window under Xvfb, launch to exit (`--frames 1`, a returning player's save)",
               "StartupWindowedLaunchToExit"),
         Counted("peak memory (max RSS) of that one-frame run in a window", "StartupWindowedLaunchToExit", Kind::MiB,
@@ -274,6 +296,8 @@ int main(int argc, char** argv) {
             if (base.value) {
                 baseline = row.baselineName + ": " + Format(*base.value, row.kind);
                 verdict = Ratio(*figure.value, *base.value);
+                if (row.meetsAgainstBaseline)
+                    verdict += row.meetsAgainstBaseline(*figure.value, *base.value) ? "; meets" : "; misses";
             } else {
                 baseline = row.baselineName + ": " + base.error;
                 verdict = "no baseline";

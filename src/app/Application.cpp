@@ -145,6 +145,16 @@ Platform::HostOptions Application::HostOptionsFromSettings() {
     return options;
 }
 
+void Application::ReportFirstFrame() {
+    // In a window the frame has been presented; a headless run draws only when a picture is asked
+    // for, so its first frame is done when its tick is.
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_started).count();
+    char after[48];
+    std::snprintf(after, sizeof after, " %.0f ms after the start", milliseconds);
+    m_log.Info(std::string(m_host->ShowsFrames() ? "the first frame is on the screen," : "the first frame is done,") + after);
+}
+
 int Application::Run() {
     const StopSignals stopSignals;
     if (const std::optional<int> refused = Prepare()) return *refused;
@@ -180,7 +190,7 @@ int Application::Run() {
     while ((!m_options.frames || frames < *m_options.frames) && !world.QuitRequested() && g_stopSignal == 0) {
         if (!m_host->PumpEvents(m_game->Input(), world, m_game->HasScript())) break;
         if (!m_game->Step(m_host->Clock().NextFrame())) break;
-        ++frames;
+        if (++frames == 1) ReportFirstFrame();
     }
     // However the loop ended (frame limit, quit, a termination signal, the window closed), the
     // world hears it once here, on the frame thread, while every object is still whole.

@@ -35,6 +35,8 @@ RendererOptions SdlRendererOptions(const HostOptions& options, bool window) {
 
 IRenderer* SdlHost::Renderer() { return m_renderer.get(); }
 
+bool SdlHost::ShowsFrames() const { return m_renderer != nullptr && m_renderer->Window() != nullptr; }
+
 bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
     m_clock = std::make_unique<RealTimeClock>(options.targetFps, options.maxStepSeconds);
     RendererOptions rendererOptions = SdlRendererOptions(options, true);
