@@ -248,6 +248,10 @@ std::vector<Row> Rows() {
         WithTarget(Counted("heap allocations of a sound request on a pool of 8 effect players", "SoundRequests",
                            Kind::Count, "allocs_per_request"),
                    "at most the delay timer (≤ 1)", atMost(1.0)),
+        WithTarget(Timed("the first play of the first tap's effect (\"button\", 10 KB) on SDL_mixer, which reads and "
+                         "decodes its file then: what that adds to the tap's frame",
+                         "FirstPlayOfAnEffect"),
+                   "well under a 33 ms frame (< 3 ms)", below(3e-3)),
         Timed("one frame of the main menu's fireflies", "BM_MenuFirefliesFrame"),
         Counted("longest frame with a catalogue of 100,000 apps from 127.0.0.1 (`glimora_promo_probe`)",
                 "CrossPromoHugeCatalogue", Kind::Seconds, "longest_frame_s"),

@@ -55,7 +55,7 @@ bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
 
 void SdlHost::OpenAudio() {
     std::string error;
-    auto mixer = MixerAudioDevice::Open(error);
+    auto mixer = MixerAudioDevice::Open(m_log, error);
     if (!mixer) {
         m_log.Warning("no sound output device could be opened (" + error + "); sounds are simulated");
         return;
