@@ -6,15 +6,24 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "app/BuiltInSettings.h"
 #include "platform/core/FrameClock.h"
 #include "platform/host/NullHost.h"
 #include "platform/host/SoftwareOffscreen.h"
-#include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/SdlHostModule.h"
+
+#include <dlfcn.h>
 
 #ifndef GLIMORA_DEFAULT_ASSETS_DIR
 #define GLIMORA_DEFAULT_ASSETS_DIR "assets"
+#endif
+#ifndef GLIMORA_SDL_HOST_MODULE
+#define GLIMORA_SDL_HOST_MODULE "glimora_sdl_host.so"
+#endif
+#ifndef GLIMORA_BUILD_SDL_HOST_MODULE
+#define GLIMORA_BUILD_SDL_HOST_MODULE GLIMORA_SDL_HOST_MODULE
 #endif
 
 namespace Glimora::App {
@@ -58,6 +67,34 @@ constexpr long long kDefaultHeight = 960;
 constexpr long long kMinSide = 64;
 constexpr long long kMaxSide = 4096;
 
+// The SDL host from its module: beside the program, else the build's. The module stays loaded
+// until the process ends, since SDL's libraries leave threads and exit handlers behind. None,
+// with the loader's reason, when it cannot be loaded.
+std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& error) {
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) candidates.push_back(exe.parent_path() / GLIMORA_SDL_HOST_MODULE);
+    candidates.emplace_back(GLIMORA_BUILD_SDL_HOST_MODULE);
+    for (const std::filesystem::path& module : candidates) {
+        if (!std::filesystem::exists(module, ec)) continue;
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* reason = dlerror();
+            error = reason ? reason : "the module cannot be loaded";
+            return nullptr;
+        }
+        const auto factory = reinterpret_cast<Platform::SdlHostFactory>(dlsym(handle, Platform::kSdlHostFactoryName));
+        if (factory == nullptr) {
+            error = module.string() + " has no " + Platform::kSdlHostFactoryName;
+            return nullptr;
+        }
+        return std::unique_ptr<Platform::Host>(factory(log));
+    }
+    error = std::string("there is no ") + GLIMORA_SDL_HOST_MODULE + " beside the program";
+    return nullptr;
+}
+
 }  // namespace
 
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option) {
@@ -99,9 +136,13 @@ std::optional<int> Application::Prepare() {
         script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
 
-    // Headless, nothing of SDL is started: the built-in renderer draws the pictures asked for.
-    if (m_options.headless) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSoftwareOffscreenRenderer);
-    else m_host = std::make_unique<Platform::SdlHost>(m_log);
+    // Headless, nothing of SDL is loaded: the built-in renderer draws the pictures asked for.
+    if (!m_options.headless) {
+        std::string error;
+        m_host = LoadSdlHost(m_log, error);
+        if (!m_host) m_log.Warning("no window can be opened (" + error + "); the game runs without one");
+    }
+    if (!m_host) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSoftwareOffscreenRenderer);
 
     const std::optional<std::filesystem::path> dataDir = m_host->DataDirectory(m_options.dataDir);
     auto storage = std::make_unique<Platform::Storage>(dataDir.value_or(std::filesystem::path()));
