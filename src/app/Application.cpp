@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
-#include <vector>
 
 #include "app/BuiltInSettings.h"
 #include "platform/core/FrameClock.h"
@@ -21,9 +20,6 @@
 #endif
 #ifndef GLIMORA_SDL_HOST_MODULE
 #define GLIMORA_SDL_HOST_MODULE "glimora_sdl_host.so"
-#endif
-#ifndef GLIMORA_BUILD_SDL_HOST_MODULE
-#define GLIMORA_BUILD_SDL_HOST_MODULE GLIMORA_SDL_HOST_MODULE
 #endif
 
 namespace Glimora::App {
@@ -67,32 +63,29 @@ constexpr long long kDefaultHeight = 960;
 constexpr long long kMinSide = 64;
 constexpr long long kMaxSide = 4096;
 
-// The SDL host from its module: beside the program, else the build's. The module stays loaded
-// until the process ends, since SDL's libraries leave threads and exit handlers behind. None,
-// with the loader's reason, when it cannot be loaded.
+// The SDL host from its module beside the program. The module stays loaded until the process
+// ends, since SDL's libraries leave threads and exit handlers behind. None, with the reason, when
+// it cannot be loaded.
 std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& error) {
-    std::vector<std::filesystem::path> candidates;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back(exe.parent_path() / GLIMORA_SDL_HOST_MODULE);
-    candidates.emplace_back(GLIMORA_BUILD_SDL_HOST_MODULE);
-    for (const std::filesystem::path& module : candidates) {
-        if (!std::filesystem::exists(module, ec)) continue;
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            const char* reason = dlerror();
-            error = reason ? reason : "the module cannot be loaded";
-            return nullptr;
-        }
-        const auto factory = reinterpret_cast<Platform::SdlHostFactory>(dlsym(handle, Platform::kSdlHostFactoryName));
-        if (factory == nullptr) {
-            error = module.string() + " has no " + Platform::kSdlHostFactoryName;
-            return nullptr;
-        }
-        return std::unique_ptr<Platform::Host>(factory(log));
+    const std::filesystem::path module = (ec ? std::filesystem::path() : exe.parent_path()) / GLIMORA_SDL_HOST_MODULE;
+    if (!std::filesystem::exists(module, ec)) {
+        error = "there is no " + module.string();
+        return nullptr;
     }
-    error = std::string("there is no ") + GLIMORA_SDL_HOST_MODULE + " beside the program";
-    return nullptr;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* reason = dlerror();
+        error = reason ? reason : module.string() + " cannot be loaded";
+        return nullptr;
+    }
+    const auto factory = reinterpret_cast<Platform::SdlHostFactory>(dlsym(handle, Platform::kSdlHostFactoryName));
+    if (factory == nullptr) {
+        error = module.string() + " has no " + Platform::kSdlHostFactoryName;
+        return nullptr;
+    }
+    return std::unique_ptr<Platform::Host>(factory(log));
 }
 
 }  // namespace
