@@ -46,8 +46,14 @@ using Mixer = MixerAudioDevice::Mixer;
 
 Mix_Chunk* DecodeChunk(std::span<const std::uint8_t> bytes, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (rw == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Closed here: SDL_mixer 2.6 leaves it open when it tries a file it cannot decode as music.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     if (chunk == nullptr) error = Mix_GetError();
+    SDL_RWclose(rw);
     return chunk;
 }
 
