@@ -1,8 +1,12 @@
 // Sound requests on a busy pool of effect players: what one request costs, and that it makes no
-// heap allocation (a request takes a free player and sets its delay timer in place).
+// heap allocation (a request takes a free player and sets its delay timer in place); and the first
+// play of a shipped effect on the sound card's mixer, which reads and decodes its file then.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -14,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/files/Storage.h"
+#include "platform/host/sdl/MixerAudioDevice.h"
 #include "platform/resources/TextResources.h"
 #include "platform/scene/World.h"
 
@@ -73,5 +78,32 @@ void SoundRequests(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
 BENCHMARK(SoundRequests)->Unit(benchmark::kMillisecond);
+
+// What the lazy read adds to the frame of an effect's first play (the first tap's "button", and
+// "ending", the largest): each iteration opens the clip afresh (its head only, as at start-up) and
+// times its first Play, which reads and decodes the file; on SDL's dummy output when no sound
+// card is set.
+void FirstPlayOfAnEffect(benchmark::State& state, const char* name) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Platform::Log log;
+    std::string error;
+    auto device = Platform::MixerAudioDevice::Open(log, error);
+    if (!device) return state.SkipWithError(("no mixer: " + error).c_str());
+    const std::filesystem::path file =
+        std::filesystem::path(GLIMORA_BENCH_ASSETS_DIR) / "audio/sfx" / (std::string(name) + ".wav");
+    auto source = device->CreateSource();
+    for (auto _ : state) {
+        Platform::AudioClipPtr clip = device->OpenClip(name, file, Platform::ClipUse::Effect, error);
+        if (!clip) return state.SkipWithError(error.c_str());
+        source->SetClip(clip);
+        const auto started = std::chrono::steady_clock::now();
+        source->Play();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (!source->IsPlaying()) return state.SkipWithError("the effect did not play");
+        source->SetClip(nullptr);
+    }
+}
+BENCHMARK_CAPTURE(FirstPlayOfAnEffect, button, "button")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(FirstPlayOfAnEffect, ending, "ending")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

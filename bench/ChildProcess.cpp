@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 extern char** environ;
@@ -26,8 +27,32 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
     return result;
 }
 
+namespace {
+
+// Reads the child's output until it closes its end, into the output file when there is one, and
+// notes when the marker arrives.
+void ReadOutput(int fd, const std::filesystem::path& outputFile, const std::string& marker,
+                std::chrono::steady_clock::time_point started, ChildRun& run) {
+    std::FILE* copy = outputFile.empty() ? nullptr : std::fopen(outputFile.c_str(), "wb");
+    std::string seen;  // only until the marker has come
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        const auto now = std::chrono::steady_clock::now();
+        if (copy) std::fwrite(buffer, 1, static_cast<std::size_t>(n), copy);
+        if (run.secondsToMarker) continue;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find(marker) != std::string::npos) run.secondsToMarker = std::chrono::duration<double>(now - started).count();
+    }
+    if (copy) std::fclose(copy);
+}
+
+}  // namespace
+
 ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                  const std::filesystem::path& outputFile) {
+                  const std::filesystem::path& outputFile, const std::string& marker) {
     ChildRun run;
     if (argv.empty()) {
         run.error = "no program to run";
@@ -40,10 +65,19 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
     for (const std::string& variable : environment) env.push_back(const_cast<char*>(variable.c_str()));
     env.push_back(nullptr);
 
+    int pipeEnds[2] = {-1, -1};
+    if (!marker.empty() && ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        run.error = std::string("cannot make a pipe: ") + std::strerror(errno);
+        return run;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string output = outputFile.empty() ? std::string("/dev/null") : outputFile.string();
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!marker.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    } else {
+        const std::string output = outputFile.empty() ? std::string("/dev/null") : outputFile.string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
@@ -51,11 +85,17 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
     pid_t pid = 0;
     const int spawnError = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (!marker.empty()) ::close(pipeEnds[1]);
     if (spawnError != 0) {
+        if (!marker.empty()) ::close(pipeEnds[0]);
         run.error = "cannot start " + argv[0] + ": " + std::strerror(spawnError);
         return run;
     }
     run.started = true;
+    if (!marker.empty()) {
+        ReadOutput(pipeEnds[0], outputFile, marker, started, run);
+        ::close(pipeEnds[0]);
+    }
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0) {

@@ -1,9 +1,10 @@
 // The programs as a player or a build runs them: a one-frame run headless and in a real window,
-// timed from launch to exit (the program says nothing when its first frame is shown, so that is
-// the clock an outside measure has), a menu frame drawn in that window, the peak memory of a
-// headless minute of play that draws a picture of every puzzle (and of one that draws nothing,
-// the floor), and making the whole word content (which only the build does, with
-// glimora-content).
+// timed from launch to the game's line that its first frame is done (headless) or on the screen
+// (in a window), read from its output as it arrives, and from launch to exit; beside them a bare
+// SDL program that shows one frame in the same window, the yardstick of the windowed start; a
+// menu frame drawn in that window, the peak memory of a headless minute of play that draws a
+// picture of every puzzle (and of one that draws nothing, the floor), and making the whole word
+// content (which only the build does, with glimora-content).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,22 +54,40 @@ std::string ReadText(const fs::path& path) {
     return out.str();
 }
 
+// What the game says once its first frame is done headless, and once it is on the screen in a
+// window; the bare window program says the latter too.
+constexpr const char* kFirstFrameDone = "the first frame is done";
+constexpr const char* kFirstFrameShown = "the first frame is on the screen";
+
+// The clock of a launch: to the exit, or to the arrival of a line the program prints.
+struct LaunchClock {
+    std::string untilLine;  // empty: to the exit
+};
+
 // One launch per iteration, timed by the child's wall time. A first, unmeasured launch makes
 // the save file, so every measured one starts as a returning player's does.
 void MeasureLaunches(benchmark::State& state, const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                     const fs::path& log, const std::string& mustSay) {
+                     const fs::path& log, const std::string& mustSay, const LaunchClock& clock = {}) {
     const ChildRun first = RunChild(argv, env, log);
     if (!first.error.empty()) return state.SkipWithError(first.error.c_str());
     const std::string output = ReadText(log);
-    if (!mustSay.empty() && output.find(mustSay) == std::string::npos) {
-        const std::string error = "the game did not say \"" + mustSay + "\": " + output.substr(0, 200);
-        return state.SkipWithError(error.c_str());
-    }
+    for (const std::string& said : {mustSay, clock.untilLine})
+        if (!said.empty() && output.find(said) == std::string::npos) {
+            const std::string error = "the program did not say \"" + said + "\": " + output.substr(0, 200);
+            return state.SkipWithError(error.c_str());
+        }
     long maxRss = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild(argv, env);
+        const ChildRun run = RunChild(argv, env, {}, clock.untilLine);
         if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
-        state.SetIterationTime(run.seconds);
+        if (clock.untilLine.empty()) {
+            state.SetIterationTime(run.seconds);
+        } else if (run.secondsToMarker) {
+            state.SetIterationTime(*run.secondsToMarker);
+        } else {
+            const std::string error = "a launch did not say \"" + clock.untilLine + "\"";
+            return state.SkipWithError(error.c_str());
+        }
         maxRss = std::max(maxRss, run.maxRssKiB);
     }
     state.counters["max_rss_MiB"] = static_cast<double>(maxRss) / 1024.0;
@@ -81,12 +100,17 @@ void MeasureLaunches(benchmark::State& state, const std::vector<std::string>& ar
     }
 }
 
-void StartupHeadlessLaunchToExit(benchmark::State& state) {
+void MeasureHeadlessStart(benchmark::State& state, const LaunchClock& clock) {
     TempDirectory data("startup-headless");
     const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--frames", "1", "--data-dir", data.path.string()};
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
-                    data.path / "log.txt", "offscreen");
+                    data.path / "log.txt", "offscreen", clock);
 }
+
+void StartupHeadlessLaunchToFirstFrame(benchmark::State& state) { MeasureHeadlessStart(state, {kFirstFrameDone}); }
+BENCHMARK(StartupHeadlessLaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void StartupHeadlessLaunchToExit(benchmark::State& state) { MeasureHeadlessStart(state, {}); }
 BENCHMARK(StartupHeadlessLaunchToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A settings file of 588,000 keys, 10 MB, as a hand-edited or generated one may be. It is over
@@ -127,15 +151,31 @@ BENCHMARK(StartupHeadlessHugeSettings)->Unit(benchmark::kMillisecond)->UseManual
 
 // The real window on the display the benchmark was given (a bare X server such as Xvfb does);
 // sound on SDL's dummy device, as no sound card is assumed.
-void StartupWindowedLaunchToExit(benchmark::State& state) {
+void MeasureWindowedStart(benchmark::State& state, const LaunchClock& clock) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return state.SkipWithError("no display");
     TempDirectory data("startup-windowed");
     const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--frames", "1", "--data-dir", data.path.string()};
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}}),
-                    data.path / "log.txt", "in a window");
+                    data.path / "log.txt", "in a window", clock);
 }
+
+void StartupWindowedLaunchToFirstFrame(benchmark::State& state) { MeasureWindowedStart(state, {kFirstFrameShown}); }
+BENCHMARK(StartupWindowedLaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void StartupWindowedLaunchToExit(benchmark::State& state) { MeasureWindowedStart(state, {}); }
 BENCHMARK(StartupWindowedLaunchToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The yardstick: a bare SDL program that opens the game's window (its default size, its renderer
+// flags) and presents one frame, on the same display and the same clock.
+void StartupBareWindowLaunchToFirstFrame(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return state.SkipWithError("no display");
+    TempDirectory data("startup-bare-window");
+    MeasureLaunches(state, {GLIMORA_BENCH_BARE_WINDOW}, EnvironmentWith({{"SDL_VIDEODRIVER", std::nullopt}}),
+                    data.path / "log.txt", "in a window", {kFirstFrameShown});
+}
+BENCHMARK(StartupBareWindowLaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The title screen drawn in the real window, vsync off: the game's own count of its frame rate
 // over 600 frames ("stopped after N frames (R frames per second)"). Its clock paces the loop at

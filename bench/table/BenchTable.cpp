@@ -37,10 +37,10 @@ struct Row {
     std::string target = "—";
     // The stated aim as a test of the median; none when the target is only text or "—".
     std::function<bool(double)> meets;
-    std::string baselineBenchmark;  // the naive way, measured in the same run
+    std::string baselineBenchmark;  // the naive way (or the least there is), measured in the same run
     std::string baselineName;
-    // The stated aim as a test of the median against the baseline's: at most this many times it.
-    std::optional<double> baselineFactor;
+    // A target stated against that baseline; none when the baseline is only for comparison.
+    std::function<bool(double value, double baseline)> meetsAgainstBaseline;
 };
 
 // A benchmark's median, or why there is none.
@@ -132,8 +132,10 @@ std::string Format(double value, Kind kind) {
 std::string Ratio(double value, double baseline) {
     char text[64];
     if (value <= 0.0 || baseline <= 0.0) return "—";
-    if (baseline >= value) std::snprintf(text, sizeof text, "%.1f× faster than the baseline", baseline / value);
-    else std::snprintf(text, sizeof text, "%.1f× slower than the baseline", value / baseline);
+    // Two figures below 10, so that a ratio near a stated limit (1.3×) shows which side it is on.
+    const double ratio = baseline >= value ? baseline / value : value / baseline;
+    std::snprintf(text, sizeof text, ratio < 10 ? "%.2f× %s than the baseline" : "%.1f× %s than the baseline", ratio,
+                  baseline >= value ? "faster" : "slower");
     return text;
 }
 
@@ -157,13 +159,10 @@ Row WithBaseline(Row row, std::string benchmark, std::string name) {
     return row;
 }
 
-// The aim is to stay within `factor` times the baseline's figure.
-Row WithinBaseline(Row row, std::string benchmark, std::string name, double factor) {
-    row = WithBaseline(std::move(row), std::move(benchmark), std::move(name));
-    char target[64];
-    std::snprintf(target, sizeof target, "within %.1f× of the baseline", factor);
-    row.target = target;
-    row.baselineFactor = factor;
+// A target that is a multiple of the baseline's figure.
+Row WithinOfBaseline(Row row, double times, std::string target) {
+    row.target = std::move(target);
+    row.meetsAgainstBaseline = [times](double value, double baseline) { return value <= times * baseline; };
     return row;
 }
 
@@ -177,8 +176,19 @@ std::vector<Row> Rows() {
     const auto atMost = [](double limit) { return [limit](double v) { return v <= limit; }; };
     const auto below = [](double seconds) { return [seconds](double v) { return v < seconds; }; };
     return {
+        WithTarget(Timed("start-up headless, launch to the first frame's tick done (the game's line, read as it "
+                         "arrives; `--headless --frames 1`, a returning player's save)",
+                         "StartupHeadlessLaunchToFirstFrame"),
+                   "< 40 ms", below(40e-3)),
         Timed("a one-frame run headless, launch to exit (`--headless --frames 1`, a returning player's save)",
               "StartupHeadlessLaunchToExit"),
+        WithinOfBaseline(WithBaseline(Timed("start-up in a window under Xvfb, launch to the first frame presented "
+                                            "(the game's line, read as it arrives; `--frames 1`, a returning "
+                                            "player's save)",
+                                            "StartupWindowedLaunchToFirstFrame"),
+                                      "StartupBareWindowLaunchToFirstFrame",
+                                      "a bare SDL program presenting one frame in the same window"),
+                         1.3, "within 1.3× of the baseline"),
         Timed("a one-frame run in a window under Xvfb, launch to exit (`--frames 1`, a returning player's save)",
               "StartupWindowedLaunchToExit"),
         Counted("peak memory (max RSS) of that one-frame run in a window", "StartupWindowedLaunchToExit", Kind::MiB,
@@ -229,15 +239,17 @@ std::vector<Row> Rows() {
                 Kind::MiB, "after_first_minute_max_MiB"),
         WithTarget(Timed("one game frame during a swipe, without drawing", "GameFrameDuringSwipe"), "< 0.1 ms",
                    below(0.1e-3)),
-        WithinBaseline(Timed("a drawn puzzle screen (the first puzzle, shipped content and art, offscreen at 540 x "
-                             "960), steady: SDL's software renderer",
-                             "DrawPuzzleScreenSteadySdl"),
-                       "FullScreenBlendedCopySdl", "one full-screen blended copy, ARGB8888", 2.5),
+        WithinOfBaseline(WithBaseline(Timed("a drawn puzzle screen (the first puzzle, shipped content and art, "
+                                            "offscreen at 540 x 960), steady: SDL's software renderer",
+                                            "DrawPuzzleScreenSteadySdl"),
+                                      "FullScreenBlendedCopySdl", "one full-screen blended copy, ARGB8888"),
+                         2.5, "within 2.5× of the baseline"),
         Timed("the same screen's first drawing in a fresh runtime, every picture prepared: SDL's software renderer",
               "DrawPuzzleScreenFirstSdl"),
-        WithinBaseline(Timed("a drawn puzzle screen, steady: the built-in renderer, as headless runs draw",
-                             "DrawPuzzleScreenSteadyBuiltIn"),
-                       "FullScreenBlendedCopyBuiltIn", "one full-screen blended copy", 2.5),
+        WithinOfBaseline(WithBaseline(Timed("a drawn puzzle screen, steady: the built-in renderer, as headless runs draw",
+                                            "DrawPuzzleScreenSteadyBuiltIn"),
+                                      "FullScreenBlendedCopyBuiltIn", "one full-screen blended copy"),
+                         2.5, "within 2.5× of the baseline"),
         Timed("the same screen's first drawing in a fresh runtime: the built-in renderer", "DrawPuzzleScreenFirstBuiltIn"),
         WithBaseline(Timed("building the word dictionary: `CWordDictionary`", "BM_DictionaryBuild_CWordDictionary"),
                      "BM_DictionaryBuild_SortedViews", "sorted `std::vector<std::string_view>`, `std::is_sorted`"),
@@ -265,6 +277,10 @@ std::vector<Row> Rows() {
         WithTarget(Counted("heap allocations of a sound request on a pool of 8 effect players", "SoundRequests",
                            Kind::Count, "allocs_per_request"),
                    "at most the delay timer (≤ 1)", atMost(1.0)),
+        WithTarget(Timed("the first play of the first tap's effect (\"button\", 10 KB) on SDL_mixer, which reads and "
+                         "decodes its file then: what that adds to the tap's frame",
+                         "FirstPlayOfAnEffect"),
+                   "well under a 33 ms frame (< 3 ms)", below(3e-3)),
         Timed("one frame of the main menu's fireflies", "BM_MenuFirefliesFrame"),
         Counted("longest frame with a catalogue of 100,000 apps from 127.0.0.1 (`glimora_promo_probe`)",
                 "CrossPromoHugeCatalogue", Kind::Seconds, "longest_frame_s"),
@@ -313,8 +329,8 @@ int main(int argc, char** argv) {
             if (base.value) {
                 baseline = row.baselineName + ": " + Format(*base.value, row.kind);
                 verdict = Ratio(*figure.value, *base.value);
-                if (row.baselineFactor)
-                    verdict += *figure.value <= *row.baselineFactor * *base.value ? ": meets" : ": misses";
+                if (row.meetsAgainstBaseline)
+                    verdict += row.meetsAgainstBaseline(*figure.value, *base.value) ? "; meets" : "; misses";
             } else {
                 baseline = row.baselineName + ": " + base.error;
                 verdict = "no baseline";

@@ -11,10 +11,15 @@
 #include "platform/core/FrameClock.h"
 #include "platform/host/NullHost.h"
 #include "platform/host/SoftwareOffscreen.h"
-#include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/SdlHostModule.h"
+
+#include <dlfcn.h>
 
 #ifndef GLIMORA_DEFAULT_ASSETS_DIR
 #define GLIMORA_DEFAULT_ASSETS_DIR "assets"
+#endif
+#ifndef GLIMORA_SDL_HOST_MODULE
+#define GLIMORA_SDL_HOST_MODULE "glimora_sdl_host.so"
 #endif
 
 namespace Glimora::App {
@@ -58,6 +63,31 @@ constexpr long long kDefaultHeight = 960;
 constexpr long long kMinSide = 64;
 constexpr long long kMaxSide = 4096;
 
+// The SDL host from its module beside the program. The module stays loaded until the process
+// ends, since SDL's libraries leave threads and exit handlers behind. None, with the reason, when
+// it cannot be loaded.
+std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& error) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path module = (ec ? std::filesystem::path() : exe.parent_path()) / GLIMORA_SDL_HOST_MODULE;
+    if (!std::filesystem::exists(module, ec)) {
+        error = "there is no " + module.string();
+        return nullptr;
+    }
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* reason = dlerror();
+        error = reason ? reason : module.string() + " cannot be loaded";
+        return nullptr;
+    }
+    const auto factory = reinterpret_cast<Platform::SdlHostFactory>(dlsym(handle, Platform::kSdlHostFactoryName));
+    if (factory == nullptr) {
+        error = module.string() + " has no " + Platform::kSdlHostFactoryName;
+        return nullptr;
+    }
+    return std::unique_ptr<Platform::Host>(factory(log));
+}
+
 }  // namespace
 
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option) {
@@ -99,9 +129,13 @@ std::optional<int> Application::Prepare() {
         script.emplace(std::get<ScriptPlayer>(std::move(loaded)));
     }
 
-    // Headless, nothing of SDL is started: the built-in renderer draws the pictures asked for.
-    if (m_options.headless) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSoftwareOffscreenRenderer);
-    else m_host = std::make_unique<Platform::SdlHost>(m_log);
+    // Headless, nothing of SDL is loaded: the built-in renderer draws the pictures asked for.
+    if (!m_options.headless) {
+        std::string error;
+        m_host = LoadSdlHost(m_log, error);
+        if (!m_host) m_log.Warning("no window can be opened (" + error + "); the game runs without one");
+    }
+    if (!m_host) m_host = std::make_unique<Platform::NullHost>(m_log, Platform::OpenSoftwareOffscreenRenderer);
 
     const std::optional<std::filesystem::path> dataDir = m_host->DataDirectory(m_options.dataDir);
     auto storage = std::make_unique<Platform::Storage>(dataDir.value_or(std::filesystem::path()));
@@ -145,6 +179,16 @@ Platform::HostOptions Application::HostOptionsFromSettings() {
     return options;
 }
 
+void Application::ReportFirstFrame() {
+    // In a window the frame has been presented; a headless run draws only when a picture is asked
+    // for, so its first frame is done when its tick is.
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_started).count();
+    char after[48];
+    std::snprintf(after, sizeof after, " %.0f ms after the start", milliseconds);
+    m_log.Info(std::string(m_host->ShowsFrames() ? "the first frame is on the screen," : "the first frame is done,") + after);
+}
+
 int Application::Run() {
     const StopSignals stopSignals;
     if (const std::optional<int> refused = Prepare()) return *refused;
@@ -177,10 +221,16 @@ int Application::Run() {
     Platform::World& world = m_game->World();
     std::uint64_t frames = 0;
     const auto loopStart = std::chrono::steady_clock::now();
+    bool firstFrameShown = false;
     while ((!m_options.frames || frames < *m_options.frames) && !world.QuitRequested() && g_stopSignal == 0) {
         if (!m_host->PumpEvents(m_game->Input(), world, m_game->HasScript())) break;
         if (!m_game->Step(m_host->Clock().NextFrame())) break;
         ++frames;
+        // A window may hold its first frames back while their pictures are prepared.
+        if (!firstFrameShown && m_game->ShowedLastFrame()) {
+            firstFrameShown = true;
+            ReportFirstFrame();
+        }
     }
     // However the loop ended (frame limit, quit, a termination signal, the window closed), the
     // world hears it once here, on the frame thread, while every object is still whole.

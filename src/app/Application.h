@@ -1,6 +1,7 @@
 // The program around the game: settings, assets, the chosen backends and the frame loop.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,7 +35,11 @@ private:
     std::optional<int> Prepare();
     // What the settings ask of the host, each value within its range.
     Platform::HostOptions HostOptionsFromSettings();
+    // One line when the first frame is done, for whoever watches the log to time the start.
+    void ReportFirstFrame();
 
+    // When the program came to life, for the time to its first frame.
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     CommandLine m_options;
     Platform::Log m_log;
     Platform::Connection m_consoleSink;

@@ -21,6 +21,9 @@ void OnBrokenPipe(int) {}
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, OnBrokenPipe);
     Platform::ReturnLargeBlocksToTheSystem();
+    // The log goes out a line at a time even into a pipe or a file, so whoever reads it (a
+    // terminal's pager, a launcher, a benchmark) hears of the first frame when it is shown.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = Glimora::App::ParseCommandLine(args);
     if (const auto* error = std::get_if<Glimora::App::CommandLineError>(&parsed)) {

@@ -97,6 +97,7 @@ public:
     Platform::FrameClock& Clock() override { return m_inner.Clock(); }
     Platform::IRenderer* Renderer() override { return &renderer; }
     bool DrawsEveryFrame() const override { return true; }
+    bool ShowsFrames() const override { return true; }
     Platform::AudioDevice* Audio() override { return nullptr; }
     Platform::IAddressOpener& AddressOpener() override { return m_inner.AddressOpener(); }
     std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override {

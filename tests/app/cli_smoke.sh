@@ -28,6 +28,17 @@ grep -q '{"name":"bgm_menu","kind":"music","volume":' "$work/sound.flat" \
 grep -Eq '\{"name":"bgm_menu","kind":"music","volume":(1(\.0+)?|0\.0*[1-9][0-9]*)\}' "$work/sound.flat" \
   || fail "the menu music plays silently: $(cat "$work/sound.json")"
 
+# The window's host is a module beside the program: a program without it says so in one warning
+# and runs without a window.
+mkdir -p "$work/alone"
+cp "$program" "$work/alone/"
+SDL_VIDEODRIVER=dummy "$work/alone/$(basename "$program")" --frames 5 --assets "$assets" --data-dir "$work/data3" \
+    >"$work/stdout" 2>"$work/stderr" || fail "a run without the SDL host exited $?: $(cat "$work/stderr")"
+grep -q '^warning: no window can be opened (there is no .*glimora_sdl_host.so); the game runs without one$' "$work/stderr" \
+  || fail "no warning of the missing SDL host: $(cat "$work/stderr")"
+[ "$(wc -l < "$work/stderr")" -eq 1 ] || fail "more than the warning on stderr: $(cat "$work/stderr")"
+grep -q '^the first frame is done, ' "$work/stdout" || fail "no first frame without a window: $(cat "$work/stdout")"
+
 # Without the level content the game cannot start: one error line naming it, and a failing exit.
 mkdir -p "$work/bare/text"
 cp "$assets/settings.json" "$work/bare/"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SDL stays in the SDL host: no source outside src/platform/host/sdl includes an SDL header, and
-# the programs that run headless (named on the command line) are linked without SDL's libraries.
+# the programs that run headless (named on the command line; the game too, which loads the SDL
+# host's module only to open a window) are linked without SDL's libraries.
 #
 #   sdl_stays_in_its_host.sh SOURCE_DIR [HEADLESS_PROGRAM...]
 set -euo pipefail

@@ -49,6 +49,56 @@ TEST(WavFile, RefusesDamagedFilesWithAReason) {
     }
 }
 
+// A WAV file with a metadata chunk of the given size between the format and the samples, as some
+// editors write.
+std::vector<std::uint8_t> WavWithMetadata(int frames, std::size_t metadataBytes) {
+    const auto plain = Wav(frames);
+    std::vector<std::uint8_t> out;
+    out.reserve(plain.size() + 8 + metadataBytes);
+    out.insert(out.end(), plain.begin(), plain.begin() + 36);  // RIFF header and format chunk
+    out.insert(out.end(), {'L', 'I', 'S', 'T'});
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(metadataBytes >> (8 * i)));
+    out.resize(out.size() + metadataBytes, 'x');
+    out.insert(out.end(), plain.begin() + 36, plain.end());
+    return out;
+}
+
+// The length of a sound comes from the head of its file: the samples need not be there.
+TEST(WavFile, ReadsTheLengthFromTheHeadOfAFile) {
+    const auto whole = Wav(44100);
+    const std::span<const std::uint8_t> head(whole.data(), 64);
+    const auto info = Platform::ParseWavHead(head, whole.size());
+    ASSERT_TRUE(info);
+    EXPECT_DOUBLE_EQ(info->Length(), 1.0);
+
+    const auto longMetadata = WavWithMetadata(100, 8000);
+    struct Case {
+        const char* what;
+        std::span<const std::uint8_t> head;
+        std::size_t fileSize;
+        const char* error;
+    } const cases[] = {
+        {"the file is shorter than its samples claim", head, whole.size() - 2, "a chunk runs past the end of the file"},
+        {"the metadata runs past the head", {longMetadata.data(), 4096}, longMetadata.size(),
+         "the head of the file does not reach its sample data"},
+        {"a head longer than its file", head, 10, "the head is longer than the file"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Platform::ParseWavHead(c.head, c.fileSize, &error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+
+    TestSupport::TempDirectory folder;
+    ASSERT_TRUE(Platform::Files::WriteBytes(folder.path / "long-metadata.wav", longMetadata));
+    std::string error;
+    const auto fromFile = Platform::ReadWavFileHead(folder.path / "long-metadata.wav", error);
+    ASSERT_TRUE(fromFile) << "metadata longer than the head is read through: " << error;
+    EXPECT_EQ(fromFile->FrameCount(), 100u);
+    EXPECT_FALSE(Platform::ReadWavFileHead(folder.path / "missing.wav", error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(SimulatedAudio, ASourcePlaysForExactlyTheClipsLengthInFrameTime) {
     Platform::SimulatedAudioDevice device;
     auto source = device.CreateSource();
@@ -100,12 +150,26 @@ TEST_F(AudioFolderTest, LoadsEveryClipOfTheFolderByNameAndReportsBadFiles) {
 }
 
 // SDL's dummy output plays in real time without a sound card.
-TEST(MixerAudio, PlaysAClipOnItsOwnChannel) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string error;
-    auto device = Platform::MixerAudioDevice::Open(error);
-    ASSERT_TRUE(device) << error;
+class MixerAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string error;
+        device = Platform::MixerAudioDevice::Open(log, error);
+        ASSERT_TRUE(device) << error;
+    }
+    static void WaitWhilePlaying(const Platform::AudioSource& source) {
+        for (int i = 0; i < 100 && source.IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
+    Platform::Log log;
+    Platform::MemoryLogSink sink{log};
+    TestSupport::TempDirectory folder;
+    std::unique_ptr<Platform::MixerAudioDevice> device;
+};
+
+TEST_F(MixerAudio, PlaysAClipOnItsOwnChannel) {
+    std::string error;
     EXPECT_FALSE(device->DecodeClip("bad", std::vector<std::uint8_t>{1, 2, 3}, error));
     auto clip = device->DecodeClip("beep", Wav(4410), error);
     ASSERT_TRUE(clip) << error;
@@ -118,12 +182,72 @@ TEST(MixerAudio, PlaysAClipOnItsOwnChannel) {
     first->Play();
     EXPECT_TRUE(first->IsPlaying());
     EXPECT_FALSE(second->IsPlaying());
-    for (int i = 0; i < 100 && first->IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitWhilePlaying(*first);
     EXPECT_FALSE(first->IsPlaying());
 
     first->Play();
     device.reset();
     EXPECT_FALSE(first->IsPlaying()) << "a source that outlives its device is silent, and safe";
+}
+
+// Opening the clips of the game reads a few KiB of each: an effect's samples are read when it is
+// first played, and a file that has gone bad by then is one error line and silence.
+TEST_F(MixerAudio, AnEffectsFileIsReadWhenTheEffectIsFirstPlayed) {
+    ASSERT_TRUE(Platform::Files::WriteBytes(folder.path / "pop.wav", Wav(4410)));
+    ASSERT_TRUE(Platform::Files::WriteBytes(folder.path / "gone.wav", Wav(4410)));
+    std::string error;
+    auto pop = device->OpenClip("pop", folder.path / "pop.wav", Platform::ClipUse::Effect, error);
+    auto gone = device->OpenClip("gone", folder.path / "gone.wav", Platform::ClipUse::Effect, error);
+    ASSERT_TRUE(pop && gone) << error;
+    EXPECT_NEAR(pop->Length(), 0.1, 1e-9) << "the length comes from the head";
+    EXPECT_FALSE(device->OpenClip("none", folder.path / "none.wav", Platform::ClipUse::Effect, error));
+
+    ASSERT_TRUE(Platform::Files::WriteText(folder.path / "gone.wav", "overwritten"));
+    auto source = device->CreateSource();
+    source->SetClip(gone);
+    source->Play();
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    ASSERT_EQ(sink.Count(Platform::LogLevel::Error), 1u) << "reported once, at the first play";
+    EXPECT_NE(sink.Lines(Platform::LogLevel::Error)[0].find("cannot load the audio clip " + (folder.path / "gone.wav").string()),
+              std::string::npos);
+
+    source->SetClip(pop);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+// Music plays from its file as a stream, beside the effects, with its own volume and stop.
+TEST_F(MixerAudio, MusicIsStreamedBesideTheEffects) {
+    ASSERT_TRUE(Platform::Files::WriteBytes(folder.path / "track.wav", Wav(44100 * 2)));
+    std::string error;
+    auto track = device->OpenClip("track", folder.path / "track.wav", Platform::ClipUse::Music, error);
+    ASSERT_TRUE(track) << error;
+    EXPECT_DOUBLE_EQ(track->Length(), 2.0);
+    auto effect = device->DecodeClip("beep", Wav(4410), error);
+    ASSERT_TRUE(effect) << error;
+
+    auto music = device->CreateSource();
+    auto sounds = device->CreateSource();
+    music->SetClip(track);
+    music->SetVolume(0.25f);
+    music->Play();
+    sounds->SetClip(effect);
+    sounds->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(sounds->IsPlaying());
+    WaitWhilePlaying(*sounds);
+    EXPECT_TRUE(music->IsPlaying()) << "the effect's end leaves the music playing";
+    EXPECT_FALSE(sounds->IsPlaying());
+
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+    music->Play();
+    sounds->SetClip(track);
+    sounds->Play();
+    EXPECT_TRUE(sounds->IsPlaying());
+    EXPECT_FALSE(music->IsPlaying()) << "one music stream: the later play takes it";
+    EXPECT_TRUE(sink.Lines(Platform::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ void BgmManager::SetVolume(float volume) {
 
 void BgmManager::InitAudioManager() {
     Platform::World& world = *GetWorld();
-    for (Platform::AudioClipPtr& clip : Platform::LoadAudioFolder(world.Audio(), world.Resources(), m_path, world.GetLog())) {
+    // Tracks are long and one plays at a time: a device may stream them from their files.
+    for (Platform::AudioClipPtr& clip :
+         Platform::LoadAudioFolder(world.Audio(), world.Resources(), m_path, world.GetLog(), Platform::ClipUse::Music)) {
         const std::string name = clip->Name();
         if (!m_audioClips.emplace(name, std::move(clip)).second)
             world.GetLog().Error("two music clips are called " + name);

@@ -10,8 +10,13 @@
 
 namespace Platform {
 
+AudioClipPtr AudioDevice::OpenClip(std::string name, const std::filesystem::path& file, ClipUse, std::string& error) {
+    const auto bytes = Files::ReadBytes(file, &error);
+    return bytes ? DecodeClip(std::move(name), *bytes, error) : nullptr;
+}
+
 std::vector<AudioClipPtr> LoadAudioFolder(AudioDevice& device, const TextResources& resources, std::string_view folder,
-                                          Log& log) {
+                                          Log& log, ClipUse use) {
     std::vector<AudioClipPtr> clips;
     for (const std::filesystem::path& root : resources.Roots()) {
         const std::filesystem::path directory = root / folder;
@@ -25,8 +30,7 @@ std::vector<AudioClipPtr> LoadAudioFolder(AudioDevice& device, const TextResourc
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& file : files) {
             std::string error;
-            const auto bytes = Files::ReadBytes(file, &error);
-            AudioClipPtr clip = bytes ? device.DecodeClip(file.stem().string(), *bytes, error) : nullptr;
+            AudioClipPtr clip = device.OpenClip(file.stem().string(), file, use, error);
             if (clip) clips.push_back(std::move(clip));
             else log.Error("cannot load the audio clip " + file.string() + ": " + error);
         }

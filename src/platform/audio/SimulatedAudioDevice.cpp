@@ -44,6 +44,13 @@ AudioClipPtr SimulatedAudioDevice::DecodeClip(std::string name, std::span<const 
     return MakeClip(std::move(name), info->Length());
 }
 
+AudioClipPtr SimulatedAudioDevice::OpenClip(std::string name, const std::filesystem::path& file, ClipUse,
+                                            std::string& error) {
+    const auto info = ReadWavFileHead(file, error);
+    if (!info) return nullptr;
+    return MakeClip(std::move(name), info->Length());
+}
+
 std::unique_ptr<AudioSource> SimulatedAudioDevice::CreateSource() { return std::make_unique<SimulatedSource>(m_state); }
 
 void SimulatedAudioDevice::Advance(double seconds) {

@@ -16,6 +16,8 @@ public:
     std::string_view Name() const override { return "simulated"; }
     // Reads the length from a WAV file's header; other formats are refused.
     AudioClipPtr DecodeClip(std::string name, std::span<const std::uint8_t> bytes, std::string& error) override;
+    // Only the length matters here, so only the file's head is read.
+    AudioClipPtr OpenClip(std::string name, const std::filesystem::path& file, ClipUse use, std::string& error) override;
     std::unique_ptr<AudioSource> CreateSource() override;
     void Advance(double seconds) override;
 

@@ -1,6 +1,9 @@
 #include "platform/audio/WavFile.h"
 
 #include <cstring>
+#include <system_error>
+
+#include "platform/files/Files.h"
 
 namespace Platform {
 
@@ -31,6 +34,11 @@ std::optional<WavInfo> Fail(std::string* error, const char* reason) {
 }  // namespace
 
 std::optional<WavInfo> ParseWav(std::span<const std::uint8_t> bytes, std::string* error) {
+    return ParseWavHead(bytes, bytes.size(), error);
+}
+
+std::optional<WavInfo> ParseWavHead(std::span<const std::uint8_t> bytes, std::size_t fileSize, std::string* error) {
+    if (fileSize < bytes.size()) return Fail(error, "the head is longer than the file");
     if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE"))
         return Fail(error, "not a RIFF WAVE file");
     WavInfo info;
@@ -40,10 +48,13 @@ std::optional<WavInfo> ParseWav(std::span<const std::uint8_t> bytes, std::string
     while (at + 8 <= bytes.size()) {
         const std::size_t size = Read32(bytes, at + 4);
         const std::size_t body = at + 8;
-        if (size > bytes.size() - body) {
+        if (size > fileSize - body) {
             // A data chunk whose size runs past the end is a file cut short.
             return Fail(error, "a chunk runs past the end of the file");
         }
+        // Only the sample data may lie beyond the head.
+        if (!TagIs(bytes, at, "data") && size > bytes.size() - body)
+            return Fail(error, "the head of the file does not reach its sample data");
         if (TagIs(bytes, at, "fmt ")) {
             if (size < 16) return Fail(error, "the format chunk is too short");
             format = Read16(bytes, body);
@@ -61,7 +72,8 @@ std::optional<WavInfo> ParseWav(std::span<const std::uint8_t> bytes, std::string
         at = body + size + (size & 1);  // chunks are padded to an even length
     }
     if (!haveFormat) return Fail(error, "no format chunk");
-    if (info.dataOffset == 0) return Fail(error, "no sample data");
+    if (info.dataOffset == 0)
+        return Fail(error, bytes.size() < fileSize ? "the head of the file does not reach its sample data" : "no sample data");
     const bool pcm = format == 1 && (info.bitsPerSample == 8 || info.bitsPerSample == 16 ||
                                      info.bitsPerSample == 24 || info.bitsPerSample == 32);
     const bool floats = format == 3 && info.bitsPerSample == 32;
@@ -70,6 +82,28 @@ std::optional<WavInfo> ParseWav(std::span<const std::uint8_t> bytes, std::string
     if (info.sampleRate < 1000 || info.sampleRate > 384000) return Fail(error, "an unsupported sample rate");
     info.dataBytes -= info.dataBytes % (static_cast<std::size_t>(info.channels) * (info.bitsPerSample / 8));
     return info;
+}
+
+std::optional<WavInfo> ReadWavFileHead(const std::filesystem::path& file, std::string& error) {
+    // Far more than the format and the few chunks before the samples take in any usual file.
+    constexpr std::size_t kHeadBytes = 4096;
+    const auto head = Files::ReadPrefix(file, kHeadBytes, &error);
+    if (!head) return std::nullopt;
+    std::size_t fileSize = head->size();
+    if (fileSize == kHeadBytes) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        fileSize = static_cast<std::size_t>(size);
+    }
+    const auto info = ParseWavHead(*head, fileSize, &error);
+    if (info || fileSize <= kHeadBytes) return info;
+    // Long metadata before the samples: the whole file, as a last resort.
+    const auto bytes = Files::ReadBytes(file, &error);
+    return bytes ? ParseWav(*bytes, &error) : std::nullopt;
 }
 
 std::vector<std::uint8_t> EncodeWavPcm16(std::span<const std::int16_t> samples, int sampleRate, int channels) {

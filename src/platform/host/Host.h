@@ -49,6 +49,8 @@ public:
     virtual IRenderer* Renderer() = 0;
     // Whether every frame is drawn and shown (a window) or only a frame a picture is asked of.
     virtual bool DrawsEveryFrame() const = 0;
+    // Whether the frames drawn are shown on a screen (a window), not only kept for pictures.
+    virtual bool ShowsFrames() const = 0;
     // The sound device; none leaves the world's simulated one playing.
     virtual AudioDevice* Audio() = 0;
     // Where store and web addresses go.

@@ -30,6 +30,7 @@ public:
     FrameClock& Clock() override { return *m_clock; }
     IRenderer* Renderer() override { return m_renderer.get(); }
     bool DrawsEveryFrame() const override { return false; }
+    bool ShowsFrames() const override { return false; }
     AudioDevice* Audio() override { return nullptr; }
     IAddressOpener& AddressOpener() override { return m_opener ? *m_opener : m_loggingOpener; }
     std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override;

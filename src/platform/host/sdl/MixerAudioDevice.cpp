@@ -6,13 +6,22 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/audio/WavFile.h"
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+
 namespace Platform {
 
-// Which mixer channels belong to a source; shared with the sources so that one destroyed after
-// the device does not touch a closed mixer.
-struct MixerAudioDevice::Channels {
+// What the device shares with its clips and sources, so that one destroyed after the device does
+// not touch a closed mixer: which mixer channels belong to a source, which source plays the
+// music stream, and the log that hears of a clip that cannot be read when it is first played.
+struct MixerAudioDevice::Mixer {
     bool open = true;
+    Log& log;
     std::vector<bool> used;
+    const AudioSource* musicSource = nullptr;
+
+    explicit Mixer(Log& log) : log(log) {}
 
     int Take() {
         for (std::size_t i = 0; i < used.size(); ++i)
@@ -33,47 +42,134 @@ struct MixerAudioDevice::Channels {
 
 namespace {
 
+using Mixer = MixerAudioDevice::Mixer;
+
+Mix_Chunk* DecodeChunk(std::span<const std::uint8_t> bytes, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Closed here: SDL_mixer 2.6 leaves it open when it tries a file it cannot decode as music.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    if (chunk == nullptr) error = Mix_GetError();
+    SDL_RWclose(rw);
+    return chunk;
+}
+
+// An effect: its samples decoded in the device's format, from the bytes it was made of or, for
+// a clip opened from a file, from that file when it is first played. A file that cannot be read
+// then is reported once and the clip stays silent.
 class MixerClip : public AudioClip {
 public:
     MixerClip(std::string name, double length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), m_chunk(chunk) {}
-    ~MixerClip() override { Mix_FreeChunk(m_chunk); }
-    Mix_Chunk* Chunk() const { return m_chunk; }
+    MixerClip(std::string name, double length, std::filesystem::path file, std::shared_ptr<Mixer> mixer)
+        : AudioClip(std::move(name), length), m_file(std::move(file)), m_mixer(std::move(mixer)) {}
+    ~MixerClip() override {
+        if (m_chunk) Mix_FreeChunk(m_chunk);
+    }
+
+    Mix_Chunk* Chunk() const {
+        if (m_chunk == nullptr && !m_failed && m_mixer && m_mixer->open) {
+            std::string error;
+            const auto bytes = Files::ReadBytes(m_file, &error);
+            m_chunk = bytes ? DecodeChunk(*bytes, error) : nullptr;
+            m_failed = m_chunk == nullptr;
+            if (m_failed) m_mixer->log.Error("cannot load the audio clip " + m_file.string() + ": " + error);
+        }
+        return m_chunk;
+    }
 
 private:
-    Mix_Chunk* m_chunk;
+    std::filesystem::path m_file;
+    std::shared_ptr<Mixer> m_mixer;
+    // Decoded on the frame thread at the first play; the clip is shared as const.
+    mutable Mix_Chunk* m_chunk = nullptr;
+    mutable bool m_failed = false;
 };
+
+// A music track, streamed from its file by the mixer while it plays; the file is opened at the
+// first play (or at once, when the length had to come from the decoder).
+class MixerMusicClip : public AudioClip {
+public:
+    MixerMusicClip(std::string name, double length, std::filesystem::path file, std::shared_ptr<Mixer> mixer,
+                   Mix_Music* stream = nullptr)
+        : AudioClip(std::move(name), length), m_file(std::move(file)), m_mixer(std::move(mixer)), m_stream(stream) {}
+    ~MixerMusicClip() override {
+        if (m_stream) Mix_FreeMusic(m_stream);
+    }
+
+    Mix_Music* Stream() const {
+        if (m_stream == nullptr && !m_failed && m_mixer->open) {
+            m_stream = Mix_LoadMUS(m_file.c_str());
+            m_failed = m_stream == nullptr;
+            if (m_failed) m_mixer->log.Error("cannot load the audio clip " + m_file.string() + ": " + Mix_GetError());
+        }
+        return m_stream;
+    }
+
+private:
+    std::filesystem::path m_file;
+    std::shared_ptr<Mixer> m_mixer;
+    mutable Mix_Music* m_stream;
+    mutable bool m_failed = false;
+};
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 class MixerSource : public AudioSource {
 public:
-    explicit MixerSource(std::shared_ptr<MixerAudioDevice::Channels> channels)
-        : m_channels(std::move(channels)), m_channel(m_channels->Take()) {
+    explicit MixerSource(std::shared_ptr<Mixer> mixer) : m_mixer(std::move(mixer)), m_channel(m_mixer->Take()) {
         ApplyVolume();
     }
-    ~MixerSource() override { m_channels->Give(m_channel); }
+    ~MixerSource() override {
+        if (m_mixer->open && m_mixer->musicSource == this) Mix_HaltMusic();
+        if (m_mixer->musicSource == this) m_mixer->musicSource = nullptr;
+        m_mixer->Give(m_channel);
+    }
 
     void Play() override {
+        if (!m_mixer->open) return;
+        if (const auto* music = dynamic_cast<const MixerMusicClip*>(Clip().get())) {
+            Mix_Music* stream = music->Stream();
+            if (stream == nullptr) return;
+            m_mixer->musicSource = this;
+            Mix_VolumeMusic(MixerVolume(Volume()));
+            Mix_PlayMusic(stream, 0);
+            return;
+        }
         const auto* clip = dynamic_cast<const MixerClip*>(Clip().get());
-        if (clip == nullptr || !m_channels->open) return;
-        Mix_PlayChannel(m_channel, clip->Chunk(), 0);
+        Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;
+        if (chunk != nullptr) Mix_PlayChannel(m_channel, chunk, 0);
     }
     void Stop() override {
-        if (m_channels->open) Mix_HaltChannel(m_channel);
+        if (!m_mixer->open) return;
+        Mix_HaltChannel(m_channel);
+        if (m_mixer->musicSource == this) {
+            Mix_HaltMusic();
+            m_mixer->musicSource = nullptr;
+        }
     }
-    bool IsPlaying() const override { return m_channels->open && Clip() != nullptr && Mix_Playing(m_channel) != 0; }
+    bool IsPlaying() const override {
+        if (!m_mixer->open || Clip() == nullptr) return false;
+        return m_mixer->musicSource == this ? Mix_PlayingMusic() != 0 : Mix_Playing(m_channel) != 0;
+    }
 
 protected:
     void ApplyVolume() override {
-        if (m_channels->open) Mix_Volume(m_channel, static_cast<int>(std::lround(Volume() * MIX_MAX_VOLUME)));
+        if (!m_mixer->open) return;
+        Mix_Volume(m_channel, MixerVolume(Volume()));
+        if (m_mixer->musicSource == this) Mix_VolumeMusic(MixerVolume(Volume()));
     }
 
 private:
-    std::shared_ptr<MixerAudioDevice::Channels> m_channels;
+    std::shared_ptr<Mixer> m_mixer;
     int m_channel;
 };
 
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(Log& log, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -90,33 +186,47 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     // Channels are handed out one per source; none are set aside for SDL_mixer's own use.
     Mix_AllocateChannels(0);
     return std::unique_ptr<MixerAudioDevice>(
-        new MixerAudioDevice(frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)));
+        new MixerAudioDevice(log, frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)));
 }
 
-MixerAudioDevice::MixerAudioDevice(int frequency, int channelsPerFrame, int bytesPerSample)
-    : m_channels(std::make_shared<Channels>()),
+MixerAudioDevice::MixerAudioDevice(Log& log, int frequency, int channelsPerFrame, int bytesPerSample)
+    : m_mixer(std::make_shared<Mixer>(log)),
       m_frequency(frequency),
       m_channelsPerFrame(channelsPerFrame),
       m_bytesPerSample(bytesPerSample) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
-    m_channels->open = false;
+    Mix_HaltMusic();
+    m_mixer->open = false;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioClipPtr MixerAudioDevice::DecodeClip(std::string name, std::span<const std::uint8_t> bytes, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (chunk == nullptr) {
-        error = Mix_GetError();
-        return nullptr;
-    }
+    Mix_Chunk* chunk = DecodeChunk(bytes, error);
+    if (chunk == nullptr) return nullptr;
     const double bytesPerSecond = static_cast<double>(m_frequency) * m_channelsPerFrame * m_bytesPerSample;
     return std::make_shared<MixerClip>(std::move(name), bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0, chunk);
 }
 
-std::unique_ptr<AudioSource> MixerAudioDevice::CreateSource() { return std::make_unique<MixerSource>(m_channels); }
+AudioClipPtr MixerAudioDevice::OpenClip(std::string name, const std::filesystem::path& file, ClipUse use,
+                                        std::string& error) {
+    std::string headError;
+    if (const auto wav = ReadWavFileHead(file, headError)) {
+        if (use == ClipUse::Music) return std::make_shared<MixerMusicClip>(std::move(name), wav->Length(), file, m_mixer);
+        return std::make_shared<MixerClip>(std::move(name), wav->Length(), file, m_mixer);
+    }
+    if (use == ClipUse::Effect) return AudioDevice::OpenClip(std::move(name), file, use, error);
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());
+    if (stream == nullptr) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    const double length = Mix_MusicDuration(stream);
+    return std::make_shared<MixerMusicClip>(std::move(name), length > 0.0 ? length : 0.0, file, m_mixer, stream);
+}
+
+std::unique_ptr<AudioSource> MixerAudioDevice::CreateSource() { return std::make_unique<MixerSource>(m_mixer); }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <optional>
 
 #include "platform/files/DataDirectory.h"
 #include "platform/host/sdl/MixerAudioDevice.h"
@@ -35,6 +36,8 @@ RendererOptions SdlRendererOptions(const HostOptions& options, bool window) {
 
 IRenderer* SdlHost::Renderer() { return m_renderer.get(); }
 
+bool SdlHost::ShowsFrames() const { return m_renderer != nullptr && m_renderer->Window() != nullptr; }
+
 bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
     m_clock = std::make_unique<RealTimeClock>(options.targetFps, options.maxStepSeconds);
     RendererOptions rendererOptions = SdlRendererOptions(options, true);
@@ -53,7 +56,7 @@ bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
 
 void SdlHost::OpenAudio() {
     std::string error;
-    auto mixer = MixerAudioDevice::Open(error);
+    auto mixer = MixerAudioDevice::Open(m_log, error);
     if (!mixer) {
         m_log.Warning("no sound output device could be opened (" + error + "); sounds are simulated");
         return;
@@ -70,6 +73,10 @@ bool SdlHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
     const Vector2 size = m_renderer->OutputSize();
     // SDL counts logical pixels from the top; the engine from the bottom.
     const auto screen = [&size](float x, float y) { return Vector2(x, size.y - y); };
+    // The app is paused or resumed once per batch of events, by the last of them: SDL reports a
+    // new window as shown, hidden and shown again before its first frame, and a pause saves the
+    // player's progress, which such a flicker has no need of.
+    std::optional<bool> paused;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -79,11 +86,11 @@ bool SdlHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 input.CancelPointers();
-                world.NotifyPause(true);
+                paused = true;
                 break;
             case SDL_APP_WILLENTERFOREGROUND:
             case SDL_APP_DIDENTERFOREGROUND:
-                world.NotifyPause(false);
+                paused = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 // A scripted run plays its own pointer: the real one would mix in.
@@ -127,16 +134,17 @@ bool SdlHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
                 } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                            event.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     input.CancelPointers();
-                    world.NotifyPause(true);
+                    paused = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                            event.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    world.NotifyPause(false);
+                    paused = false;
                 }
                 break;
             default:
                 break;
         }
     }
+    if (paused) world.NotifyPause(*paused);
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     FrameClock& Clock() override { return *m_clock; }
     IRenderer* Renderer() override;
     bool DrawsEveryFrame() const override { return true; }
+    bool ShowsFrames() const override;
     AudioDevice* Audio() override { return m_audio.get(); }
     IAddressOpener& AddressOpener() override { return m_opener; }
     std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override;
