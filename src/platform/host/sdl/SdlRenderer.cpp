@@ -20,8 +20,9 @@ constexpr std::uint64_t kTextKeepFrames = 120;
 // An image not drawn for this many frames (10 seconds at 60 a second) is let go: a screen left
 // behind does not keep its pictures, and one shown again soon finds them still there.
 constexpr std::uint64_t kImageKeepFrames = 600;
-// What a frame may spend on the frame thread preparing pictures before it is held over.
-constexpr auto kPrepareBudget = std::chrono::milliseconds(12);
+// What a frame may spend on the frame thread preparing pictures before it is held over: half a
+// frame, as one upload or one line of text that starts inside it may run on past it.
+constexpr auto kPrepareBudget = std::chrono::milliseconds(8);
 // Frames are held for their pictures this long at most; then the frame waits for the rest.
 constexpr auto kLongestHold = std::chrono::milliseconds(600);
 // A tinted copy is kept while it is drawn: a steady tint is drawn every frame, and the copies of a
