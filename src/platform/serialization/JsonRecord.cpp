@@ -1,5 +1,7 @@
 #include "platform/serialization/JsonRecord.h"
 
+#include <array>
+
 namespace Platform::JsonDetail {
 
 namespace {
@@ -25,26 +27,33 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The bytes written as they are: printable ASCII but the quote and the backslash. The others are
+// escaped, or checked as the start of a UTF-8 sequence.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
+
 }  // namespace
 
-void AppendString(JsonOut& out, std::string_view text) {
+template <class Out>
+void AppendString(Out& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.Put('"');
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            // Runs of plain characters are copied in one go.
+        if (IsPlain(text[i])) {
+            // Runs of plain characters are copied in one go; most texts are one run.
             std::size_t end = i + 1;
-            while (end < text.size()) {
-                const auto d = static_cast<unsigned char>(text[end]);
-                if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
-                ++end;
-            }
+            while (end < text.size() && IsPlain(text[end])) ++end;
             out.Put(text.substr(i, end - i));
             i = end;
             continue;
         }
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '"': out.Put("\\\""); break;
             case '\\': out.Put("\\\\"); break;
@@ -73,7 +82,8 @@ void AppendString(JsonOut& out, std::string_view text) {
     out.Put('"');
 }
 
-void AppendDouble(JsonOut& out, double value) {
+template <class Out>
+void AppendDouble(Out& out, double value) {
     if (!std::isfinite(value)) {
         // JSON has no infinities or NaN; 0 keeps the file readable.
         out.Put('0');
@@ -84,10 +94,10 @@ void AppendDouble(JsonOut& out, double value) {
     out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-void AppendNewline(JsonOut& out, int indent) {
-    out.Put('\n');
-    for (int i = 0; i < indent; ++i) out.Put("    ");
-}
+template void AppendString(JsonLength&, std::string_view);
+template void AppendString(JsonOut&, std::string_view);
+template void AppendDouble(JsonLength&, double);
+template void AppendDouble(JsonOut&, double);
 
 }  // namespace Platform::JsonDetail
 
