@@ -108,8 +108,6 @@ namespace {
 // Nesting deeper than any record of the program; deeper input is refused rather than followed.
 constexpr int kMaxDepth = 256;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
@@ -224,41 +222,17 @@ bool JsonCursor::Fail(const char* what) {
     return false;
 }
 
-char JsonCursor::Next() {
-    while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
-    return m_pos < m_text.size() ? m_text[m_pos] : '\0';
-}
-
 bool JsonCursor::AtEnd() { return Next() == '\0' && m_pos >= m_text.size(); }
 
-bool JsonCursor::Expect(char c) {
-    if (Next() != c) {
-        const char what[] = {'\'', c, '\'', ' ', 'w', 'a', 's', ' ', 'e', 'x', 'p', 'e', 'c', 't', 'e', 'd', '\0'};
-        return Fail(what);
-    }
-    ++m_pos;
-    return true;
+bool JsonCursor::Unexpected(char c) {
+    const char what[] = {'\'', c, '\'', ' ', 'w', 'a', 's', ' ', 'e', 'x', 'p', 'e', 'c', 't', 'e', 'd', '\0'};
+    return Fail(what);
 }
 
 bool JsonCursor::Enter(char open) {
     if (!Expect(open)) return false;
     if (++m_depth > kMaxDepth) return Fail("nesting too deep");
     return true;
-}
-
-JsonCursor::Kind JsonCursor::PeekKind() {
-    switch (Next()) {
-        case '{': return Kind::Object;
-        case '[': return Kind::Array;
-        case '"': return Kind::String;
-        case 't':
-        case 'f': return Kind::Bool;
-        case 'n': return Kind::Null;
-        case '-':
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': return Kind::Number;
-        default: return Kind::Invalid;
-    }
 }
 
 bool JsonCursor::ReadLiteral(std::string_view literal) {
@@ -392,13 +366,20 @@ bool JsonCursor::ReadNumber(Number& out) {
         fraction = true;
     }
     m_pos = i;
-    const char* first = m_text.data() + start;
-    const char* last = m_text.data() + i;
-    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     if (!fraction) {
         const auto [end, ec] = std::from_chars(m_text.data() + digits, m_text.data() + integerEnd, out.magnitude);
         out.integral = ec == std::errc() && end == m_text.data() + integerEnd;
     }
+    if (out.integral) {
+        // Converting the integer rounds to the nearest double as parsing the text does, at a
+        // fraction of the cost; -0 stays negative.
+        const auto magnitude = static_cast<double>(out.magnitude);
+        out.value = out.negative ? -magnitude : magnitude;
+        return true;
+    }
+    const char* first = m_text.data() + start;
+    const char* last = m_text.data() + i;
+    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     return true;
 }
 

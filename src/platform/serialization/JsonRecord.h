@@ -271,7 +271,20 @@ public:
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
     bool AtEnd();  // only white space is left
-    Kind PeekKind();
+    Kind PeekKind() {
+        switch (Next()) {
+            case '{': return Kind::Object;
+            case '[': return Kind::Array;
+            case '"': return Kind::String;
+            case 't':
+            case 'f': return Kind::Bool;
+            case 'n': return Kind::Null;
+            case '-':
+            case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9': return Kind::Number;
+            default: return Kind::Invalid;
+        }
+    }
 
     bool ReadString(std::string& out);
     bool ReadNumber(Number& out);
@@ -311,8 +324,19 @@ public:
     bool Fail(const char* what);
 
 private:
-    char Next();  // the next character after white space, not consumed; 0 at the end
-    bool Expect(char c);
+    // The next character after white space, not consumed; 0 at the end. Called before every token,
+    // so it is inline: in compact text the first look is the answer.
+    char Next() {
+        while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+    }
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    bool Expect(char c) {
+        if (Next() != c) return Unexpected(c);
+        ++m_pos;
+        return true;
+    }
+    bool Unexpected(char c);
     bool Enter(char open);
     bool Leave() {
         --m_depth;
