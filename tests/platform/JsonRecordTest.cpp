@@ -1,6 +1,8 @@
 // Records to JSON text and back through their field lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/serialization/JsonRecord.h"
@@ -51,6 +53,50 @@ TEST(JsonRecordTest, RoundTripGivesAnEqualRecordInBothLayouts) {
         const std::string text = Platform::ToJson(h, pretty);
         EXPECT_EQ(Platform::FromJson<Holder>(text), h) << text;
         EXPECT_FALSE(nlohmann::json::parse(text).is_discarded());
+    }
+}
+
+struct Numbers {
+    std::vector<long long> Signed;
+    std::vector<unsigned long long> Unsigned;
+    std::vector<signed char> Small;
+};
+constexpr auto JsonFields(const Numbers*) {
+    return std::tuple{Platform::JsonField("Signed", &Numbers::Signed), Platform::JsonField("Unsigned", &Numbers::Unsigned),
+                      Platform::JsonField("Small", &Numbers::Small)};
+}
+
+// The writer counts a text's bytes before it writes them into one buffer of that size: a count off
+// by one digit or escape would show as a text with room to spare.
+TEST(JsonRecordTest, TextIsWrittenIntoABufferOfItsExactSize) {
+    const Numbers numbers{{0, 9, 10, -1, -9, -10, 99, 100, -100, 9223372036854775807LL, -9223372036854775807LL - 1},
+                          {0, 9, 10, 18446744073709551615ULL},
+                          {-128, -1, 0, 127}};
+    EXPECT_EQ(Platform::ToJson(numbers, false),
+              R"({"Signed":[0,9,10,-1,-9,-10,99,100,-100,9223372036854775807,-9223372036854775808],)"
+              R"("Unsigned":[0,9,10,18446744073709551615],"Small":[-128,-1,0,127]})");
+    for (const bool pretty : {false, true}) {
+        const std::string text = Platform::ToJson(numbers, pretty);
+        EXPECT_EQ(text.capacity(), text.size()) << text;
+    }
+
+    Holder h;
+    h.Pairs = {{-2147483647 - 1, true}, {5, false}};
+    h.Scale = -1e-30f;
+    for (const char* name : {"", "plain", "quote \" backslash \\ tab \t", "control \x01\x1f", "caf\xC3\xA9 \xF0\x9F\x98\x80",
+                             "bad \xFF byte and cut \xE2\x82", "\xC0\x80 overlong", "\xED\xA0\x80 surrogate"}) {
+        h.Name = name;
+        h.Tags = {name, name};
+        for (const bool pretty : {false, true}) {
+            const std::string text = Platform::ToJson(h, pretty);
+            EXPECT_EQ(text.capacity(), text.size()) << text;
+        }
+    }
+    for (const float scale : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        h.Scale = scale;
+        const std::string text = Platform::ToJson(h, false);
+        EXPECT_EQ(text.capacity(), text.size()) << text;
+        EXPECT_NE(text.find(R"("Scale":0,)"), std::string::npos) << "JSON has no infinities: " << text;
     }
 }
 

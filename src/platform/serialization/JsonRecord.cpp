@@ -1,5 +1,7 @@
 #include "platform/serialization/JsonRecord.h"
 
+#include <array>
+
 namespace Platform::JsonDetail {
 
 namespace {
@@ -25,26 +27,33 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The bytes written as they are: printable ASCII but the quote and the backslash. The others are
+// escaped, or checked as the start of a UTF-8 sequence.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
+
 }  // namespace
 
-void AppendString(JsonOut& out, std::string_view text) {
+template <class Out>
+void AppendString(Out& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.Put('"');
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            // Runs of plain characters are copied in one go.
+        if (IsPlain(text[i])) {
+            // Runs of plain characters are copied in one go; most texts are one run.
             std::size_t end = i + 1;
-            while (end < text.size()) {
-                const auto d = static_cast<unsigned char>(text[end]);
-                if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
-                ++end;
-            }
+            while (end < text.size() && IsPlain(text[end])) ++end;
             out.Put(text.substr(i, end - i));
             i = end;
             continue;
         }
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '"': out.Put("\\\""); break;
             case '\\': out.Put("\\\\"); break;
@@ -73,7 +82,8 @@ void AppendString(JsonOut& out, std::string_view text) {
     out.Put('"');
 }
 
-void AppendDouble(JsonOut& out, double value) {
+template <class Out>
+void AppendDouble(Out& out, double value) {
     if (!std::isfinite(value)) {
         // JSON has no infinities or NaN; 0 keeps the file readable.
         out.Put('0');
@@ -84,10 +94,10 @@ void AppendDouble(JsonOut& out, double value) {
     out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-void AppendNewline(JsonOut& out, int indent) {
-    out.Put('\n');
-    for (int i = 0; i < indent; ++i) out.Put("    ");
-}
+template void AppendString(JsonLength&, std::string_view);
+template void AppendString(JsonOut&, std::string_view);
+template void AppendDouble(JsonLength&, double);
+template void AppendDouble(JsonOut&, double);
 
 }  // namespace Platform::JsonDetail
 
@@ -97,8 +107,6 @@ namespace {
 
 // Nesting deeper than any record of the program; deeper input is refused rather than followed.
 constexpr int kMaxDepth = 256;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -214,41 +222,17 @@ bool JsonCursor::Fail(const char* what) {
     return false;
 }
 
-char JsonCursor::Next() {
-    while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
-    return m_pos < m_text.size() ? m_text[m_pos] : '\0';
-}
-
 bool JsonCursor::AtEnd() { return Next() == '\0' && m_pos >= m_text.size(); }
 
-bool JsonCursor::Expect(char c) {
-    if (Next() != c) {
-        const char what[] = {'\'', c, '\'', ' ', 'w', 'a', 's', ' ', 'e', 'x', 'p', 'e', 'c', 't', 'e', 'd', '\0'};
-        return Fail(what);
-    }
-    ++m_pos;
-    return true;
+bool JsonCursor::Unexpected(char c) {
+    const char what[] = {'\'', c, '\'', ' ', 'w', 'a', 's', ' ', 'e', 'x', 'p', 'e', 'c', 't', 'e', 'd', '\0'};
+    return Fail(what);
 }
 
 bool JsonCursor::Enter(char open) {
     if (!Expect(open)) return false;
     if (++m_depth > kMaxDepth) return Fail("nesting too deep");
     return true;
-}
-
-JsonCursor::Kind JsonCursor::PeekKind() {
-    switch (Next()) {
-        case '{': return Kind::Object;
-        case '[': return Kind::Array;
-        case '"': return Kind::String;
-        case 't':
-        case 'f': return Kind::Bool;
-        case 'n': return Kind::Null;
-        case '-':
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': return Kind::Number;
-        default: return Kind::Invalid;
-    }
 }
 
 bool JsonCursor::ReadLiteral(std::string_view literal) {
@@ -382,13 +366,20 @@ bool JsonCursor::ReadNumber(Number& out) {
         fraction = true;
     }
     m_pos = i;
-    const char* first = m_text.data() + start;
-    const char* last = m_text.data() + i;
-    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     if (!fraction) {
         const auto [end, ec] = std::from_chars(m_text.data() + digits, m_text.data() + integerEnd, out.magnitude);
         out.integral = ec == std::errc() && end == m_text.data() + integerEnd;
     }
+    if (out.integral) {
+        // Converting the integer rounds to the nearest double as parsing the text does, at a
+        // fraction of the cost; -0 stays negative.
+        const auto magnitude = static_cast<double>(out.magnitude);
+        out.value = out.negative ? -magnitude : magnitude;
+        return true;
+    }
+    const char* first = m_text.data() + start;
+    const char* last = m_text.data() + i;
+    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -74,18 +76,66 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-// The text being written: appends without a function call per character.
+// A text is written twice over its record: first into a JsonLength, which only counts the bytes,
+// then into a JsonOut of exactly that size. Both passes run the same code, so the count is exact by
+// construction, and the text is made in one allocation with no copy on the way.
+
+// Counts the bytes a text would take.
+class JsonLength {
+public:
+    void Put(char) { ++m_length; }
+    void Put(std::string_view text) { m_length += text.size(); }
+    template <class T>
+    void PutInteger(T value) {
+        m_length += DecimalLength(value);
+    }
+    std::size_t Length() const { return m_length; }
+
+    // The characters of value in decimal: its digits and its minus sign.
+    template <class T>
+    static std::size_t DecimalLength(T value) {
+        using Unsigned = std::make_unsigned_t<T>;
+        std::size_t length = 1;
+        Unsigned magnitude = static_cast<Unsigned>(value);
+        if constexpr (std::is_signed_v<T>) {
+            if (value < 0) {
+                magnitude = static_cast<Unsigned>(Unsigned(0) - magnitude);
+                ++length;
+            }
+        }
+        for (; magnitude >= 10; magnitude /= 10) ++length;
+        return length;
+    }
+
+private:
+    std::size_t m_length = 0;
+};
+
+// The text being written into a buffer of the length counted for it; appends without a function
+// call per character. Should the count ever fall short, the buffer grows rather than overflows.
 class JsonOut {
 public:
-    JsonOut() { m_buffer.resize(1 << 16); }
+    explicit JsonOut(std::size_t length) { m_buffer.resize(length); }
     [[gnu::always_inline]] void Put(char c) {
         if (m_length == m_buffer.size()) Grow(1);
         m_buffer[m_length++] = c;
     }
     [[gnu::always_inline]] void Put(std::string_view text) {
-        if (m_length + text.size() > m_buffer.size()) Grow(text.size());
+        if (m_buffer.size() - m_length < text.size()) Grow(text.size());
         std::memcpy(m_buffer.data() + m_length, text.data(), text.size());
         m_length += text.size();
+    }
+    // Straight into the buffer, at the length JsonLength counts for it.
+    template <class T>
+    [[gnu::always_inline]] void PutInteger(T value) {
+        // Single digits, the most common numbers of a record (counts, indices, flags), go as one
+        // character.
+        if (static_cast<std::make_unsigned_t<T>>(value) < 10) return Put(static_cast<char>('0' + value));
+        const std::size_t length = JsonLength::DecimalLength(value);
+        if (m_buffer.size() - m_length < length) Grow(length);
+        char* const at = m_buffer.data() + m_length;
+        std::to_chars(at, at + length, value);
+        m_length += length;
     }
     std::string Take() {
         m_buffer.resize(m_length);
@@ -99,65 +149,109 @@ private:
     std::size_t m_length = 0;
 };
 
-void AppendString(JsonOut& out, std::string_view text);
-void AppendDouble(JsonOut& out, double value);
-void AppendNewline(JsonOut& out, int indent);
+// Out is JsonLength or JsonOut in all of these.
+template <class Out>
+void AppendString(Out& out, std::string_view text);
+template <class Out>
+void AppendDouble(Out& out, double value);
 
-template <class T>
-void Write(JsonOut& out, const T& value, int indent);
+template <class Out>
+void AppendNewline(Out& out, int depth) {
+    out.Put('\n');
+    for (int i = 0; i < depth; ++i) out.Put("    ");
+}
 
-template <class Record>
-void WriteRecord(JsonOut& out, const Record& record, int indent) {
-    const bool pretty = indent >= 0;
+// Field names are the program's own identifiers, written as they are.
+constexpr bool NeedsNoEscape(std::string_view name) {
+    for (const char c : name)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// The key of a record's field I as written, made once when the program is compiled: the quoted name
+// and its colon, after the comma that separates it from the field before (indented text puts that
+// comma before its line break, and a space after the colon).
+template <class Record, std::size_t I, bool Pretty>
+struct JsonKey {
+    static constexpr std::string_view name = std::get<I>(JsonFields(static_cast<const Record*>(nullptr))).name;
+    static_assert(NeedsNoEscape(name), "a field name must not need escaping");
+    static constexpr bool comma = I > 0 && !Pretty;
+    static constexpr auto chars = [] {
+        std::array<char, name.size() + 3 + comma + Pretty> text{};
+        std::size_t at = 0;
+        if (comma) text[at++] = ',';
+        text[at++] = '"';
+        for (const char c : name) text[at++] = c;
+        text[at++] = '"';
+        text[at++] = ':';
+        if (Pretty) text[at++] = ' ';
+        return text;
+    }();
+    static constexpr std::string_view text{chars.data(), chars.size()};
+};
+
+// Pretty writes indented text, depth being the current nesting; otherwise compact text.
+template <bool Pretty, class Out, class T>
+void Write(Out& out, const T& value, int depth);
+
+template <bool Pretty, class Out, class Record, std::size_t... I>
+void WriteFields(Out& out, const Record& record, [[maybe_unused]] int depth, std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr auto fields = JsonFields(static_cast<const Record*>(nullptr));
+    (
+        [&] {
+            if constexpr (Pretty) {
+                if constexpr (I > 0) out.Put(',');
+                AppendNewline(out, depth + 1);
+            }
+            out.Put(JsonKey<Record, I, Pretty>::text);
+            Write<Pretty>(out, record.*(std::get<I>(fields).member), depth + 1);
+        }(),
+        ...);
+}
+
+template <bool Pretty, class Out, class Record>
+void WriteRecord(Out& out, const Record& record, int depth) {
+    constexpr std::size_t count = std::tuple_size_v<decltype(JsonFields(static_cast<const Record*>(nullptr)))>;
     out.Put('{');
-    bool first = true;
-    std::apply(
-        [&](const auto&... field) {
-            (
-                [&] {
-                    if (!first) out.Put(',');
-                    first = false;
-                    if (pretty) AppendNewline(out, indent + 1);
-                    // Field names are the program's own identifiers: nothing in them needs escaping.
-                    out.Put('"');
-                    out.Put(field.name);
-                    out.Put(pretty ? std::string_view("\": ") : std::string_view("\":"));
-                    Write(out, record.*(field.member), pretty ? indent + 1 : -1);
-                }(),
-                ...);
-        },
-        JsonFields(static_cast<const Record*>(nullptr)));
-    if (pretty && !first) AppendNewline(out, indent);
+    WriteFields<Pretty>(out, record, depth, std::make_index_sequence<count>());
+    if (Pretty && count > 0) AppendNewline(out, depth);
     out.Put('}');
 }
 
-// indent < 0 writes compact text; otherwise the current nesting depth of indented text.
-template <class T>
-void Write(JsonOut& out, const T& value, int indent) {
+template <bool Pretty, class Out, class T>
+void Write(Out& out, const T& value, int depth) {
     if constexpr (std::is_same_v<T, bool>) {
-        out.Put(value ? std::string_view("true") : std::string_view("false"));
+        if (value) out.Put("true");
+        else out.Put("false");
     } else if constexpr (std::is_integral_v<T>) {
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+        out.PutInteger(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         AppendDouble(out, static_cast<double>(value));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         AppendString(out, value);
     } else if constexpr (IsVector<T>::value) {
         out.Put('[');
-        const bool pretty = indent >= 0;
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (i > 0) out.Put(',');
-            if (pretty) AppendNewline(out, indent + 1);
-            Write(out, value[i], pretty ? indent + 1 : -1);
+            if constexpr (Pretty) AppendNewline(out, depth + 1);
+            Write<Pretty>(out, value[i], depth + 1);
         }
-        if (pretty && !value.empty()) AppendNewline(out, indent);
+        if (Pretty && !value.empty()) AppendNewline(out, depth);
         out.Put(']');
     } else {
         static_assert(JsonRecordType<T>, "this type cannot be written as JSON; give it JsonFields");
-        WriteRecord(out, value, indent);
+        WriteRecord<Pretty>(out, value, depth);
     }
+}
+
+template <bool Pretty, class T>
+std::string WriteText(const T& record) {
+    JsonLength length;
+    Write<Pretty>(length, record, 0);
+    JsonOut out(length.Length());
+    Write<Pretty>(out, record, 0);
+    return out.Take();
 }
 
 // A forward-only reader over JSON text that checks the grammar as it goes, so records can be filled
@@ -177,7 +271,20 @@ public:
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
     bool AtEnd();  // only white space is left
-    Kind PeekKind();
+    Kind PeekKind() {
+        switch (Next()) {
+            case '{': return Kind::Object;
+            case '[': return Kind::Array;
+            case '"': return Kind::String;
+            case 't':
+            case 'f': return Kind::Bool;
+            case 'n': return Kind::Null;
+            case '-':
+            case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9': return Kind::Number;
+            default: return Kind::Invalid;
+        }
+    }
 
     bool ReadString(std::string& out);
     bool ReadNumber(Number& out);
@@ -217,8 +324,19 @@ public:
     bool Fail(const char* what);
 
 private:
-    char Next();  // the next character after white space, not consumed; 0 at the end
-    bool Expect(char c);
+    // The next character after white space, not consumed; 0 at the end. Called before every token,
+    // so it is inline: in compact text the first look is the answer.
+    char Next() {
+        while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+    }
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    bool Expect(char c) {
+        if (Next() != c) return Unexpected(c);
+        ++m_pos;
+        return true;
+    }
+    bool Unexpected(char c);
     bool Enter(char open);
     bool Leave() {
         --m_depth;
@@ -470,9 +588,7 @@ bool ReadDocument(std::string_view text, Record& record, JsonReadNotes& notes, s
 // The record as JSON text: compact (no whitespace between tokens) or indented by four spaces.
 template <JsonRecordType T>
 std::string ToJson(const T& record, bool pretty) {
-    JsonDetail::JsonOut out;
-    JsonDetail::Write(out, record, pretty ? 0 : -1);
-    return out.Take();
+    return pretty ? JsonDetail::WriteText<true>(record) : JsonDetail::WriteText<false>(record);
 }
 
 // Fills record from text: only the keys present are read, unknown keys are passed over, a value of
