@@ -54,7 +54,13 @@ bool GameRuntime::Step(float dt) {
     if (m_autoPlayer) m_autoPlayer->Step(dt, *m_world, *m_input, renderer);
     m_world->Tick(dt);
     // Elsewhere a frame is drawn only when a picture of it is asked for.
-    if (renderer && m_host->DrawsEveryFrame()) m_waitingForPictures = !renderer->DrawFrameWhenReady(*m_world);
+    if (renderer && m_host->DrawsEveryFrame()) {
+        // The start-up's frame waits for its pictures (decoded side by side): nothing is on the
+        // screen yet to hold. Every later one is shown when its pictures are ready.
+        if (!m_shownAFrame) renderer->DrawFrame(*m_world);
+        else m_waitingForPictures = !renderer->DrawFrameWhenReady(*m_world);
+        m_shownAFrame = true;
+    }
     return true;
 }
 

@@ -48,8 +48,8 @@ public:
     bool ShowedLastFrame() const { return !m_waitingForPictures; }
 
     // One frame: the script's or the bot's input, then the world's tick, then the frame drawn
-    // when the host draws every frame (a frame of no time while the renderer is preparing the
-    // pictures of a screen it has not shown yet). False once the script has reached its quit: no more
+    // when the host draws every frame (after the first, a frame of no time while the renderer is
+    // preparing the pictures of a screen it has not shown yet). False once the script has reached its quit: no more
     // frames then.
     bool Step(float dt);
     // The end of the run, heard once by the world while every object is still whole.
@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Platform::InputSystem> m_input;
     std::optional<ScriptPlayer> m_script;
     std::optional<AutoPlayer> m_autoPlayer;
+    bool m_shownAFrame = false;
     bool m_waitingForPictures = false;  // the last frame was not shown: its pictures were not ready
 };
 

@@ -119,7 +119,11 @@ TEST_F(GameRuntimeTest, TheGamesTimeStandsStillWhileFramesAreHeldForTheirPicture
     auto script = Glimora::App::ScriptPlayer::Parse("wait 0.5\nquit\n", "test.script");
     game->SetScript(std::get<Glimora::App::ScriptPlayer>(std::move(script)));
 
-    // The first frame is not shown: its own time passes, then none until a frame is shown.
+    // The start-up's frame waits for its pictures; a later one not ready is held, its own time
+    // passing, then none until a frame is shown.
+    ASSERT_TRUE(game->Step(0.1f));
+    EXPECT_TRUE(game->ShowedLastFrame());
+    EXPECT_EQ(host.renderer.shown, 1);
     ASSERT_TRUE(game->Step(0.1f));
     EXPECT_FALSE(game->ShowedLastFrame());
     const float held = game->World().Time();
@@ -133,7 +137,7 @@ TEST_F(GameRuntimeTest, TheGamesTimeStandsStillWhileFramesAreHeldForTheirPicture
     EXPECT_FLOAT_EQ(game->World().Time(), held) << "the frame that is shown at last shows the held moment";
     ASSERT_TRUE(game->Step(0.1f));
     EXPECT_NEAR(game->World().Time(), held + 0.1f, 1e-4f);
-    EXPECT_EQ(host.renderer.shown, 2);
+    EXPECT_EQ(host.renderer.shown, 3);
     game->Finish();
 }
 

@@ -36,8 +36,9 @@ std::uint32_t Pack(Color c) {
            static_cast<std::uint32_t>(ToByte(c.b)) << 8 | ToByte(c.a);
 }
 
-// The pixel format of the offscreen frame and of every texture: SDL's software renderer has its
-// fast blitters (tinted, scaled, blended) for it alone, and OpenGL takes it as it is.
+// The pixel format of the offscreen frame and of the software renderer's textures: SDL's software
+// renderer has its fast blitters (tinted, scaled, blended) for it alone. A graphics card takes the
+// pictures' own RGBA as it is, with no conversion.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A texture whose pixels are all opaque carries this mark as its user data, so that it is copied
@@ -52,12 +53,16 @@ bool IsOpaque(const std::uint8_t* rgba, std::size_t pixelCount) {
     return true;
 }
 
-SDL_Texture* UploadPixels(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+SDL_Texture* UploadPixels(SDL_Renderer* renderer, Uint32 format, int width, int height, const std::uint8_t* rgba) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, pixels.data(), width * 4);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    } else {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, format, pixels.data(), width * 4);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // A graphics card scales smoothly; the software renderer draws resized copies 1:1 instead.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -138,8 +143,9 @@ bool SdlRenderer::Open() {
     m_pretints = RendererName() == "software";
     m_outputHeight = static_cast<float>(m_options.height);
     m_resizesOnCpu = RendererName() == "software";
+    m_textureFormat = m_resizesOnCpu ? kPixelFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    m_textures[kWhiteTexture] = {UploadPixels(m_renderer, 1, 1, white), 0};
+    m_textures[kWhiteTexture] = {UploadPixels(m_renderer, m_textureFormat, 1, 1, white), 0};
     return true;
 }
 
@@ -363,9 +369,9 @@ SDL_Texture* SdlRenderer::TextureFor(int textureId, bool greyscale) {
         if (greyscale) {
             std::vector<std::uint8_t> grey = image->rgba;
             Greyscale(grey);
-            texture = UploadPixels(m_renderer, image->width, image->height, grey.data());
+            texture = UploadPixels(m_renderer, m_textureFormat, image->width, image->height, grey.data());
         } else {
-            texture = UploadPixels(m_renderer, image->width, image->height, image->rgba.data());
+            texture = UploadPixels(m_renderer, m_textureFormat, image->width, image->height, image->rgba.data());
         }
     }
     cache[textureId] = {texture, m_frame};
@@ -386,7 +392,7 @@ SDL_Texture* SdlRenderer::RuntimeTextureFor(const TextureHandle& image) {
     SDL_Texture* texture = nullptr;
     if (image->width > 0 && image->height > 0 &&
         image->rgba.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
-        texture = UploadPixels(m_renderer, image->width, image->height, image->rgba.data());
+        texture = UploadPixels(m_renderer, m_textureFormat, image->width, image->height, image->rgba.data());
     // A picture the backend refuses (too large, say) is remembered too, so it is not tried every frame.
     m_runtimeTextures[image.get()] = {image, texture};
     return texture;
@@ -409,7 +415,7 @@ SDL_Texture* SdlRenderer::SizedTextureFor(int textureId, bool greyscale, int wid
     }
     const std::shared_ptr<const ImageData> made = m_work.TakeResized(textureId, greyscale, width, height);
     if (!made) return nullptr;
-    SDL_Texture* texture = UploadPixels(m_renderer, width, height, made->rgba.data());
+    SDL_Texture* texture = UploadPixels(m_renderer, m_textureFormat, width, height, made->rgba.data());
     m_sizedTextures[key] = {texture, m_frame};
     return texture;
 }

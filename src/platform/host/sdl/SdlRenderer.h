@@ -126,6 +126,7 @@ private:
 
     // Accelerated renderers scale on the graphics card; the software one blits 1:1 fast only.
     bool m_resizesOnCpu = false;
+    std::uint32_t m_textureFormat = 0;  // an SDL pixel format
     PictureWork m_work;
     struct ImageEntry {
         SDL_Texture* texture;  // none for an image that cannot be drawn
