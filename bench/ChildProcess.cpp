@@ -6,10 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -28,6 +33,43 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
 }
 
 namespace {
+
+// The process's peak resident set (VmHWM) in KiB, 0 when it cannot be read (it has ended).
+long PeakResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The kernel's count of a child's peak memory (wait4's ru_maxrss) starts from its parent's at the
+// exec, so a child smaller than the benchmark would show the benchmark's own peak: the child's
+// high-water mark is read from /proc while it runs instead, the last reading at most a few
+// milliseconds before it ends.
+class PeakMemoryWatch {
+public:
+    explicit PeakMemoryWatch(pid_t pid)
+        : m_thread([this, pid] {
+              while (!m_stop.load()) {
+                  if (const long kib = PeakResidentKiB(pid); kib > m_peakKiB.load()) m_peakKiB.store(kib);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~PeakMemoryWatch() { Stop(); }
+    PeakMemoryWatch(const PeakMemoryWatch&) = delete;
+    PeakMemoryWatch& operator=(const PeakMemoryWatch&) = delete;
+    long Stop() {
+        m_stop.store(true);
+        if (m_thread.joinable()) m_thread.join();
+        return m_peakKiB.load();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_peakKiB{0};
+    std::thread m_thread;
+};
 
 // Reads the child's output until it closes its end, into the output file when there is one, and
 // notes when the marker arrives.
@@ -92,6 +134,7 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
         return run;
     }
     run.started = true;
+    PeakMemoryWatch memory(pid);
     if (!marker.empty()) {
         ReadOutput(pipeEnds[0], outputFile, marker, started, run);
         ::close(pipeEnds[0]);
@@ -105,7 +148,7 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
         }
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    run.maxRssKiB = usage.ru_maxrss;  // kilobytes on Linux
+    run.maxRssKiB = memory.Stop();
     if (WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
         if (run.exitCode != 0) run.error = argv[0] + " exited with code " + std::to_string(run.exitCode);

@@ -15,7 +15,7 @@ struct ChildRun {
     int exitCode = -1;        // -1 when it did not exit normally
     double seconds = 0.0;     // launch to exit
     std::optional<double> secondsToMarker;  // launch to the arrival of the first output holding the marker
-    long maxRssKiB = 0;       // the child's peak resident set
+    long maxRssKiB = 0;       // the child's peak resident set, read from /proc while it runs
     std::string error;        // why it could not be started or did not exit normally
 };
 

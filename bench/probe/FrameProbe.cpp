@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptPlayer.h"
 #include "platform/config/Settings.h"
@@ -40,6 +41,7 @@
 
 namespace {
 
+using BenchSupport::ResidentMiB;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
@@ -62,14 +64,6 @@ bool ReadOptions(int argc, char** argv, Options& options) {
         else return false;
     }
     return !options.dataDirectory.empty() && (options.script.empty() != (options.autoplaySeconds <= 0.0));
-}
-
-long ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    if (!(statm >> pages >> resident)) return 0;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "ProcessMemory.h"
 #include "app/GameRuntime.h"
 #include "app/SceneSetup.h"
 #include "platform/host/NullHost.h"
@@ -38,6 +39,7 @@
 
 namespace {
 
+using BenchSupport::ResidentMiB;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -63,14 +65,6 @@ bool ReadOptions(int argc, char** argv, Options& options) {
         else return false;
     }
     return !options.baseUrl.empty() && !options.dataDirectory.empty() && options.seconds > 0.0;
-}
-
-long ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    if (!(statm >> pages >> resident)) return 0;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
 // What the frame loop shares with the watchdog.

@@ -34,8 +34,8 @@ class GameRuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override { settings.LoadDefaults(BuiltAssets() / "settings.json", log); }
 
-    // The runtime on the null host, started on its first scene.
-    std::unique_ptr<Glimora::App::GameRuntime> Started(Platform::NullHost& host) {
+    // The runtime on the host, started on its first scene.
+    std::unique_ptr<Glimora::App::GameRuntime> Started(Platform::Host& host) {
         auto game = std::make_unique<Glimora::App::GameRuntime>(log, settings, BuiltAssets(),
                                                                 std::make_unique<Platform::Storage>(data.path));
         game->LoadSprites();
@@ -110,12 +110,7 @@ private:
 
 TEST_F(GameRuntimeTest, TheGamesTimeStandsStillWhileFramesAreHeldForTheirPictures) {
     DrawingHost host(log, opener);
-    auto game = std::make_unique<Glimora::App::GameRuntime>(log, settings, BuiltAssets(),
-                                                            std::make_unique<Platform::Storage>(data.path));
-    game->LoadSprites();
-    const Platform::HostOptions options;
-    ASSERT_TRUE(host.Start(options, game->Sprites()));
-    ASSERT_EQ(game->Start(host, options), std::nullopt);
+    auto game = Started(host);
     auto script = Glimora::App::ScriptPlayer::Parse("wait 0.5\nquit\n", "test.script");
     game->SetScript(std::get<Glimora::App::ScriptPlayer>(std::move(script)));
 
