@@ -1,6 +1,7 @@
 // The simulated ads service's own thread: callbacks run there, as a phone's ad service delivers
 // them off the game's thread. The frame thread hands over a batch and waits for it, so that a
-// headless run sees every callback in the same frame, run after run.
+// headless run sees every callback in the same frame, run after run. A build without threads (the
+// browser's) runs each batch in place, in the same order, within the same call.
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +10,12 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define GLIMORA_ADS_CALLBACKS_IN_PLACE 1
+#else
+#define GLIMORA_ADS_CALLBACKS_IN_PLACE 0
+#endif
 
 namespace Platform {
 
@@ -22,7 +29,11 @@ public:
 
     // Runs the callbacks on the thread, in order, and returns once they have all run.
     void RunAndWait(std::vector<std::function<void()>> callbacks);
+#if GLIMORA_ADS_CALLBACKS_IN_PLACE
+    bool IsCallbackThread() const { return m_running; }
+#else
     bool IsCallbackThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+#endif
 
 private:
     void Loop();
@@ -33,7 +44,9 @@ private:
     std::deque<std::function<void()>> m_queue;
     bool m_running = false;  // a callback is being run
     bool m_stop = false;
+#if !GLIMORA_ADS_CALLBACKS_IN_PLACE
     std::thread m_thread;    // last: starts once the state above exists
+#endif
 };
 
 }  // namespace Platform

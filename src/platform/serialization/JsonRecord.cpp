@@ -1,5 +1,7 @@
 #include "platform/serialization/JsonRecord.h"
 
+#include "platform/core/FloatChars.h"
+
 namespace Platform::JsonDetail {
 
 namespace {
@@ -80,7 +82,7 @@ void AppendDouble(JsonOut& out, double value) {
         return;
     }
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto end = FormatDouble(buffer, buffer + sizeof buffer, value).ptr;
     out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
@@ -384,7 +386,7 @@ bool JsonCursor::ReadNumber(Number& out) {
     m_pos = i;
     const char* first = m_text.data() + start;
     const char* last = m_text.data() + i;
-    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
+    if (ParseDouble(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     if (!fraction) {
         const auto [end, ec] = std::from_chars(m_text.data() + digits, m_text.data() + integerEnd, out.magnitude);
         out.integral = ec == std::errc() && end == m_text.data() + integerEnd;
