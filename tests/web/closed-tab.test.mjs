@@ -2,8 +2,11 @@
 // browser's database takes its writes later than that, so the game's small files are also kept
 // synchronously, and the next visit finds them.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { ask, closeTab, launch, open, openFirstPuzzle, swipe, until, waitMs } from './support.mjs';
+import { after, before, test } from 'node:test';
+import { ask, closeTab, launch, open, openFirstPuzzle, startServer, stopServer, swipe, until, waitMs } from './support.mjs';
+
+before(startServer);
+after(stopServer);
 
 test('a tab closed right after a save loses nothing', async () => {
   const { browser, close } = await launch();

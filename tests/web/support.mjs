@@ -7,7 +7,6 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -21,8 +20,8 @@ export const waitMs = 60000;
 let server;
 let address;
 
-// Every test file that imports this serves the page for its own tests.
-before(async () => {
+// Serves the page through scripts/serve-web on a free port, for the tests of one file.
+export async function startServer() {
   mkdirSync(shots, { recursive: true });
   server = spawn(join(root, 'scripts', 'serve-web'), ['0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   address = await new Promise((resolve, reject) => {
@@ -32,9 +31,11 @@ before(async () => {
     });
     server.on('exit', (code) => reject(new Error(`serve-web ended with ${code}`)));
   });
-});
+}
 
-after(() => server?.kill());
+export function stopServer() {
+  server?.kill();
+}
 
 // A browser with a profile of its own, so that its storage starts empty and outlasts its tabs.
 export async function launch() {
@@ -43,7 +44,7 @@ export async function launch() {
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/host/web/OpenAlAudioDevice.h"
 #include "platform/host/web/WebGlRenderer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
@@ -22,9 +23,12 @@ WebHost& HostOf(void* user) { return *static_cast<WebHost*>(user); }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
     if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    // A press is a gesture the browser lets the page's sound start from.
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) OpenAlAudioDevice::ResumeFromGesture();
     using Kind = WebHost::PointerEvent::Kind;
     const Kind kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Kind::Down : type == EMSCRIPTEN_EVENT_MOUSEUP ? Kind::Up : Kind::Move;
-    HostOf(user).QueuePointer({kind, static_cast<float>(event->targetX), static_cast<float>(event->targetY)});
+    // Counted from the canvas, also for the releases and moves heard on the whole window.
+    HostOf(user).QueuePointer({kind, static_cast<float>(event->canvasX), static_cast<float>(event->canvasY)});
     return EM_TRUE;
 }
 
@@ -45,6 +49,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
             if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
                 host.QueuePointer({Kind::Move, x, y});
             } else {
+                // The end of a touch is the gesture the browser lets the page's sound start from.
+                if (type == EMSCRIPTEN_EVENT_TOUCHEND) OpenAlAudioDevice::ResumeFromGesture();
                 host.QueuePointer({type == EMSCRIPTEN_EVENT_TOUCHEND ? Kind::Up : Kind::Cancel, x, y});
                 pointer = -1;
             }
@@ -66,6 +72,7 @@ std::string KeyName(const char* key) {
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;  // the browser's own shortcuts
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN) OpenAlAudioDevice::ResumeFromGesture();
     HostOf(user).QueueKey(KeyName(event->key), type == EMSCRIPTEN_EVENT_KEYDOWN);
     return EM_TRUE;
 }
@@ -140,7 +147,15 @@ bool WebHost::Start(const HostOptions& options, const SpriteStore& sprites) {
     return true;
 }
 
-void WebHost::OpenAudio() {}
+void WebHost::OpenAudio() {
+    std::string error;
+    auto device = OpenAlAudioDevice::Open(error);
+    if (!device) {
+        m_log.Warning("no sound output could be opened (" + error + "); sounds are simulated");
+        return;
+    }
+    m_audio = std::move(device);
+}
 
 std::optional<std::filesystem::path> WebHost::DataDirectory(const std::optional<std::filesystem::path>& asked) {
     return asked.value_or(std::filesystem::path(kDataDirectory));
@@ -187,6 +202,7 @@ bool WebHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
 }
 
 void WebHost::PageHidden(bool hidden) {
+    if (m_audio) OpenAlAudioDevice::Suspend(hidden);
     if (m_world == nullptr) return;
     if (hidden) {
         m_pointerEvents.clear();
