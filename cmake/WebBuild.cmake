@@ -46,7 +46,7 @@ set(web_fonts /usr/share/fonts/truetype/dejavu)
 target_link_options(game PRIVATE ${web_flags}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMAX_WEBGL_VERSION=1 -sFETCH=1 -lGL -lopenal -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS -sEXPORTED_FUNCTIONS=_main,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "--preload-file=${GLIMORA_WEB_ASSETS}@/assets" "--exclude-file=${GLIMORA_WEB_ASSETS}/promo"
   "--preload-file=${web_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "--preload-file=${web_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")

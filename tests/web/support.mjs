@@ -20,6 +20,9 @@ export const waitMs = 60000;
 let server;
 let address;
 
+// Where the page is served, once startServer has run.
+export const pageAddress = () => address;
+
 // Serves the page through scripts/serve-web on a free port, for the tests of one file.
 export async function startServer() {
   mkdirSync(shots, { recursive: true });
@@ -49,14 +52,16 @@ export async function launch() {
   return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 
-export async function open(browser) {
+// A new tab on the page; settings, when given, are laid over the shipped ones (?settings=).
+export async function open(browser, settings) {
   const page = await browser.newPage();
   await page.emulate({ viewport: phone, userAgent: phoneAgent });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.problems = problems;
-  await page.goto(address, { waitUntil: 'load' });
+  await page.goto(settings ? `${address}?settings=${encodeURIComponent(JSON.stringify(settings))}` : address,
+                  { waitUntil: 'load' });
   await page.waitForFunction(() => performance.getEntriesByName('glimora-first-frame').length > 0, { timeout: waitMs });
   return page;
 }

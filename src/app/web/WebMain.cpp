@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -105,6 +106,16 @@ EM_JS(void, ShowProblem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
 
+// The page's settings text (from its address), or none; the caller frees it.
+EM_JS(char*, PageSettings, (), {
+    const text = Module.glimoraSettings;
+    if (typeof text !== "string" || text.length === 0) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
 EM_JS(void, MarkFirstFrame, (), {
     performance.mark('glimora-first-frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
@@ -161,6 +172,17 @@ void WebGame::Begin(bool dataLoaded) {
                             builtIn.value_or(Platform::Settings::Json::object()));
     // The browser runs one thread: the simulated video ads answer on the frame thread.
     m_settings.Apply({{"ads", {{"video_sim", {{"callbacks_on_worker_thread", false}}}}}}, m_log, "the browser build");
+    if (char* text = PageSettings()) {
+        std::string problem;
+        const std::string settingsText = text;
+        std::free(text);
+        if (settingsText.size() > Platform::Settings::kMaxFileBytes)
+            m_log.Warning("the settings in the page's address are over 1 MB and are not used");
+        else if (const auto overrides = Platform::Settings::Parse(settingsText, problem); overrides && overrides->is_object())
+            m_settings.Apply(*overrides, m_log, "the page's address");
+        else
+            m_log.Warning("the settings in the page's address are not a JSON object (" + problem + ") and are not used");
+    }
 
     m_host = std::make_unique<Platform::WebHost>(m_log);
     auto storage = std::make_unique<Platform::Storage>(*m_host->DataDirectory(std::nullopt));

@@ -2,7 +2,7 @@
 
 namespace Platform {
 
-#if GLIMORA_ADS_CALLBACKS_IN_PLACE
+#if !GLIMORA_HAS_THREADS
 
 MobileAdsCallbackThread::MobileAdsCallbackThread() = default;
 

@@ -11,11 +11,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-#define GLIMORA_ADS_CALLBACKS_IN_PLACE 1
-#else
-#define GLIMORA_ADS_CALLBACKS_IN_PLACE 0
-#endif
+#include "platform/core/Threads.h"
 
 namespace Platform {
 
@@ -29,7 +25,7 @@ public:
 
     // Runs the callbacks on the thread, in order, and returns once they have all run.
     void RunAndWait(std::vector<std::function<void()>> callbacks);
-#if GLIMORA_ADS_CALLBACKS_IN_PLACE
+#if !GLIMORA_HAS_THREADS
     bool IsCallbackThread() const { return m_running; }
 #else
     bool IsCallbackThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
@@ -44,7 +40,7 @@ private:
     std::deque<std::function<void()>> m_queue;
     bool m_running = false;  // a callback is being run
     bool m_stop = false;
-#if !GLIMORA_ADS_CALLBACKS_IN_PLACE
+#if GLIMORA_HAS_THREADS
     std::thread m_thread;    // last: starts once the state above exists
 #endif
 };
