@@ -66,6 +66,15 @@ bool HoldsItsPixels(const ImageData& image) {
            image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
+EM_BOOL OnContextLost(int, const void*, void*) {
+    return EM_TRUE;  // handled: the browser may give the context back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* user) {
+    static_cast<WebGlRenderer*>(user)->ContextRestored();
+    return EM_TRUE;
+}
+
 GLuint UploadTexture(int width, int height, GLenum format, const std::uint8_t* pixels) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
@@ -95,6 +104,8 @@ WebGlRenderer::WebGlRenderer(const WebGlRendererOptions& options, const SpriteSt
       m_bold(std::move(bold)) {}
 
 WebGlRenderer::~WebGlRenderer() {
+    emscripten_set_webglcontextlost_callback(m_options.canvasSelector.c_str(), nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(m_options.canvasSelector.c_str(), nullptr, EM_FALSE, nullptr);
     emscripten_webgl_make_context_current(m_context);
     for (const auto& [id, texture] : m_spriteTextures) glDeleteTextures(1, &texture.name);
     for (const auto& [image, entry] : m_pictures) glDeleteTextures(1, &entry.texture.name);
@@ -133,6 +144,9 @@ std::unique_ptr<WebGlRenderer> WebGlRenderer::Create(const WebGlRendererOptions&
     std::unique_ptr<WebGlRenderer> renderer(
         new WebGlRenderer(options, sprites, log, static_cast<int>(context), std::move(regular), std::move(bold)));
     if (!renderer->PrepareProgram()) return nullptr;
+    emscripten_set_webglcontextlost_callback(options.canvasSelector.c_str(), renderer.get(), EM_FALSE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(options.canvasSelector.c_str(), renderer.get(), EM_FALSE,
+                                                 OnContextRestored);
     return renderer;
 }
 
@@ -185,7 +199,25 @@ Vector2 WebGlRenderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void WebGlRenderer::ForgetUploads() {
+    // Their names died with the old context: nothing to delete.
+    m_spriteTextures.clear();
+    m_pictures.clear();
+    m_texts.clear();
+    m_batch.clear();
+    m_boundTexture = 0;
+}
+
+void WebGlRenderer::ContextRestored() {
+    m_log.Warning("the browser gave the game a new WebGL context; its pictures are uploaded again");
+    ForgetUploads();
+    emscripten_webgl_make_context_current(m_context);
+    PrepareProgram();
+}
+
 void WebGlRenderer::DrawFrame(const World& world) {
+    // Until the browser gives the context back, nothing can be drawn.
+    if (emscripten_is_webgl_context_lost(m_context)) return;
     ++m_frame;
     m_regular->SetFrame(m_frame);
     m_bold->SetFrame(m_frame);

@@ -42,6 +42,9 @@ public:
     Vector2 OutputSize() const override;
 
     std::size_t CachedTextCount() const { return m_texts.size(); }
+    // The browser took the GPU's memory away (a phone does that to a page in the background) and
+    // gave a fresh context back: everything uploaded is uploaded again as it is drawn.
+    void ContextRestored();
 
 private:
     using GlName = unsigned int;
@@ -67,6 +70,7 @@ private:
     WebGlRenderer(const WebGlRendererOptions& options, const SpriteStore& sprites, Log& log, int context,
                   std::unique_ptr<RasterFont> regular, std::unique_ptr<RasterFont> bold);
     bool PrepareProgram();
+    void ForgetUploads();
 
     void Execute(const DrawQuad& quad);
     void Execute(const DrawNineSlice& slice);
