@@ -19,8 +19,6 @@ void MobileAdsCallbackThread::RunAndWait(std::vector<std::function<void()>> call
     if (outermost) m_running = false;
 }
 
-void MobileAdsCallbackThread::Loop() {}
-
 #else
 
 MobileAdsCallbackThread::MobileAdsCallbackThread() : m_thread([this] { Loop(); }) {}

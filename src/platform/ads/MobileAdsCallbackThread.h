@@ -34,13 +34,13 @@ public:
 private:
     void Loop();
 
+    bool m_running = false;  // a callback is being run
+#if GLIMORA_HAS_THREADS
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<std::function<void()>> m_queue;
-    bool m_running = false;  // a callback is being run
     bool m_stop = false;
-#if GLIMORA_HAS_THREADS
     std::thread m_thread;    // last: starts once the state above exists
 #endif
 };

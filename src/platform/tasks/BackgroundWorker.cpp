@@ -25,8 +25,6 @@ std::shared_ptr<const BackgroundJob> BackgroundWorker::Run(std::function<void()>
     return job;
 }
 
-void BackgroundWorker::WorkerLoop() {}
-
 #else
 
 BackgroundWorker::BackgroundWorker() : m_thread([this] { WorkerLoop(); }) {}

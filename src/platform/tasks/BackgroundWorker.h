@@ -48,11 +48,11 @@ private:
     void WorkerLoop();
     static void RunJob(BackgroundJob& job);
 
+#if GLIMORA_HAS_THREADS
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<BackgroundJob>> m_jobs;
     bool m_stop = false;
-#if GLIMORA_HAS_THREADS
     std::thread m_thread;
 #endif
 };
