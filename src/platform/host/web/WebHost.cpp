@@ -203,7 +203,8 @@ bool WebHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
 
 void WebHost::PageHidden(bool hidden) {
     if (m_audio) OpenAlAudioDevice::Suspend(hidden);
-    if (m_world == nullptr) return;
+    // A closing tab hides its page after the run has ended and saved.
+    if (m_world == nullptr || m_ended) return;
     if (hidden) {
         m_pointerEvents.clear();
         m_pointerTouch = -1;
@@ -223,7 +224,7 @@ void WebHost::PageUnloading() {
 }
 
 void WebHost::PageFocused(bool focused) {
-    if (m_world == nullptr) return;
+    if (m_world == nullptr || m_ended) return;
     if (!focused) {
         m_pointerEvents.clear();
         m_pointerTouch = -1;
