@@ -12,6 +12,7 @@
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/core/KesEngine.h"
+#include "platform/core/FloatChars.h"
 #include "platform/files/Files.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
@@ -61,7 +62,7 @@ std::string_view Trim(std::string_view text) {
 
 std::optional<float> ParseNumber(std::string_view word) {
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, ec] = Platform::ParseFloat(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

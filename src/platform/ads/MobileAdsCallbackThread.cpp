@@ -2,6 +2,25 @@
 
 namespace Platform {
 
+#if !GLIMORA_HAS_THREADS
+
+MobileAdsCallbackThread::MobileAdsCallbackThread() = default;
+
+MobileAdsCallbackThread::~MobileAdsCallbackThread() = default;
+
+void MobileAdsCallbackThread::RunAndWait(std::vector<std::function<void()>> callbacks) {
+    // A callback that triggers more runs them in place too, as on the thread.
+    const bool outermost = !m_running;
+    m_running = true;
+    for (auto& callback : callbacks) {
+        callback();
+        callback = nullptr;
+    }
+    if (outermost) m_running = false;
+}
+
+#else
+
 MobileAdsCallbackThread::MobileAdsCallbackThread() : m_thread([this] { Loop(); }) {}
 
 MobileAdsCallbackThread::~MobileAdsCallbackThread() {
@@ -45,5 +64,7 @@ void MobileAdsCallbackThread::Loop() {
         if (m_queue.empty()) m_idle.notify_all();
     }
 }
+
+#endif
 
 }  // namespace Platform

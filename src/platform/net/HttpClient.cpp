@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace Platform {
 
@@ -104,18 +103,6 @@ HttpResponse Transfer(CURL* curl, const std::string& url, const HttpSettings& se
 }
 
 }  // namespace
-
-bool HttpClient::IsFetchable(std::string_view url) {
-    // curl reads the address as a C string: an embedded zero would fetch a shorter one.
-    if (url.find('\0') != std::string_view::npos) return false;
-    const auto startsWith = [url](std::string_view scheme) {
-        return url.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 HttpClient::HttpClient(HttpSettings settings) : m_settings(settings) {
     // Reference-counted by libcurl; done before the worker exists, as libcurl asks.

@@ -1,5 +1,6 @@
-// HTTP GETs through libcurl on one worker thread, one transfer at a time in request order; the frame
-// thread never waits for the network and sees results only when it calls Poll().
+// HTTP GETs through libcurl on one worker thread, one transfer at a time in request order (in the
+// browser through its asynchronous fetch instead: host/web/HttpClientFetch.cpp); the frame thread
+// never waits for the network and sees results only when it calls Poll().
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,10 @@
 #include "platform/net/HttpSettings.h"
 
 namespace Platform {
+
+#ifdef __EMSCRIPTEN__
+struct FetchTransfer;
+#endif
 
 class HttpClient {
 public:
@@ -51,13 +56,19 @@ private:
         HttpResponse response;
     };
 
-    void WorkerLoop();
-
     const HttpSettings m_settings;
     // Frame thread only.
     std::unordered_map<std::uint64_t, std::weak_ptr<HttpRequest>> m_inFlight;
     std::vector<Finished> m_refused;
     std::uint64_t m_nextId = 1;
+#ifdef __EMSCRIPTEN__
+    friend struct FetchTransfer;
+    // The browser's transfers in flight, by id; each ends into m_finished.
+    std::unordered_map<std::uint64_t, FetchTransfer*> m_transfers;
+    std::vector<Finished> m_finished;
+#else
+    void WorkerLoop();
+
     // Shared with the worker.
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -66,6 +77,7 @@ private:
     bool m_stop = false;
     std::atomic<bool> m_stopping{false};  // read by the transfer's progress callback
     std::thread m_worker;
+#endif
 };
 
 }  // namespace Platform

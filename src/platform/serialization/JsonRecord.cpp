@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/FloatChars.h"
+
 namespace Platform::JsonDetail {
 
 namespace {
@@ -90,7 +92,7 @@ void AppendDouble(Out& out, double value) {
         return;
     }
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto end = FormatDouble(buffer, buffer + sizeof buffer, value).ptr;
     out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
@@ -379,7 +381,7 @@ bool JsonCursor::ReadNumber(Number& out) {
     }
     const char* first = m_text.data() + start;
     const char* last = m_text.data() + i;
-    if (std::from_chars(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
+    if (ParseDouble(first, last, out.value).ec == std::errc::result_out_of_range) out.value = BeyondDouble(first, last);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // One thread for work too slow for a frame (decoding a picture, writing a file): jobs run on it one
 // at a time in the order they were queued, and a task awaits one with WaitForJob. A job hands its
 // results back through state it shares with whoever queued it; that state may be read once the job
-// is finished.
+// is finished. A build without threads runs each job in place when it is queued: the frame that
+// queues it takes its time, and the task still resumes in a later frame.
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "platform/core/Threads.h"
 
 namespace Platform {
 
@@ -43,12 +46,15 @@ public:
 
 private:
     void WorkerLoop();
+    static void RunJob(BackgroundJob& job);
 
+#if GLIMORA_HAS_THREADS
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<BackgroundJob>> m_jobs;
     bool m_stop = false;
     std::thread m_thread;
+#endif
 };
 
 }  // namespace Platform

@@ -2,10 +2,10 @@
 // and a task may await another task, which then runs as a step of it.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
+#include "platform/tasks/Coroutine.h"
 #include "platform/tasks/TaskContext.h"
 
 namespace Platform {
@@ -17,11 +17,18 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
+#if GLIMORA_SYMMETRIC_TRANSFER
         // An awaited task hands control straight back to the one that awaited it.
         std::coroutine_handle<> await_suspend(Handle finished) noexcept {
             const auto continuation = finished.promise().continuation;
             return continuation ? continuation : std::noop_coroutine();
         }
+#else
+        // The one that awaited it resumes inside this call; nothing here is touched after.
+        void await_suspend(Handle finished) noexcept {
+            if (auto continuation = finished.promise().continuation) continuation.resume();
+        }
+#endif
         void await_resume() const noexcept {}
     };
 
@@ -41,11 +48,22 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
+#if GLIMORA_SYMMETRIC_TRANSFER
         std::coroutine_handle<> await_suspend(Handle parent) noexcept {
             child.promise().context = parent.promise().context;
             child.promise().continuation = parent;
             return child;
         }
+#else
+        // The child runs inside this call, and may resume the parent as it ends: this awaiter,
+        // which lives in the parent, is not touched after.
+        void await_suspend(Handle parent) noexcept {
+            child.promise().context = parent.promise().context;
+            child.promise().continuation = parent;
+            Handle started = child;
+            started.resume();
+        }
+#endif
         void await_resume() const {
             if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
         }

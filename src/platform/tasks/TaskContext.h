@@ -2,9 +2,10 @@
 // the runner resumes the innermost one when its condition holds.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "platform/tasks/Coroutine.h"
 
 namespace Platform {
 

@@ -44,7 +44,8 @@ void TaskRunnerState::Update(float dt) {
 }
 
 void TaskRunnerState::Step(Entry& entry) {
-    const std::coroutine_handle<> next = std::exchange(entry.context.suspended, {});
+    // Not const: libc++ 14's handle resumes only through a non-const one.
+    std::coroutine_handle<> next = std::exchange(entry.context.suspended, {});
     entry.context.ready = nullptr;
     entry.running = true;
     next.resume();

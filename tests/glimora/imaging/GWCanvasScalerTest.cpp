@@ -1,5 +1,5 @@
-// The canvas scaler: squat screens see the whole reference layout, taller ones keep the scene's
-// scale mode, and the choice is made once.
+// The canvas scaler: squat screens and screens taller than 16:9 see the whole reference layout,
+// the ones between keep the scene's scale mode, and the choice is made once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +36,7 @@ bool ShowsWholeReference(const Canvas& canvas) {
     return size.x >= 1080.0f - 0.01f && size.y >= 1920.0f - 0.01f;
 }
 
-TEST_F(GWCanvasScalerTest, ScreensOfRatioUpToThreeHalvesExpandAndTallerOnesKeepTheSceneMode) {
+TEST_F(GWCanvasScalerTest, SquatAndTallScreensExpandAndTheOnesBetweenKeepTheSceneMode) {
     const struct {
         float width, height;
         bool expands;
@@ -47,6 +47,10 @@ TEST_F(GWCanvasScalerTest, ScreensOfRatioUpToThreeHalvesExpandAndTallerOnesKeepT
         {2048, 1536, true},   // landscape
         {1080, 1920, false},  // 16:9 phone, ratio 1.778
         {1280, 1921, false},  // just above 1.5
+        {1080, 1944, false},  // exactly 1.8
+        {390, 844, true},     // 19.5:9 phone in a browser, ratio 2.164
+        {1170, 2532, true},   // the same phone at its device pixels
+        {1080, 1945, true},   // just above 1.8
         {0, 0, false},        // no screen yet
     };
     for (const auto& c : cases) {

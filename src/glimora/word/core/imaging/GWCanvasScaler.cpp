@@ -5,10 +5,11 @@
 
 namespace Glimora::Word {
 
-bool GWCanvasScaler::IsSquat(Platform::Vector2 screenPixels) {
+bool GWCanvasScaler::NeedsWholeLayout(Platform::Vector2 screenPixels) {
     // A screen without a size (a window being created) keeps the scene's mode.
     if (!(screenPixels.x > 0.0f) || !(screenPixels.y > 0.0f)) return false;
-    return screenPixels.y / screenPixels.x <= kSquatRatio;
+    const float ratio = screenPixels.y / screenPixels.x;
+    return ratio <= kSquatRatio || ratio > kTallRatio;
 }
 
 void GWCanvasScaler::Awake() {
@@ -18,7 +19,7 @@ void GWCanvasScaler::Awake() {
         world.GetLog().Error("GWCanvasScaler on '" + Owner().Name() + "' has no canvas");
         return;
     }
-    if (!IsSquat(world.ScreenSize())) return;
+    if (!NeedsWholeLayout(world.ScreenSize())) return;
     m_canvasScaler->scaleMode = Platform::Canvas::ScaleMode::Expand;
     // The canvas may have sized itself already; it only looks again when the screen changes.
     m_canvasScaler->ApplyScreenSize(world.ScreenSize());

@@ -1,5 +1,6 @@
-// Keeps the whole reference layout on squat screens (3:2 and wider, such as 4:3 tablets) by
-// switching the canvas to its expanding scale mode; taller screens keep the scene's mode.
+// Keeps the whole reference layout on squat screens (3:2 and wider, such as 4:3 tablets) and on
+// screens taller than 16:9 (most phones of today, 19.5:9 and the like) by switching the canvas to
+// its expanding scale mode; the screens between keep the scene's mode.
 #pragma once
 
 #include "platform/scene/CloneMap.h"
@@ -12,6 +13,9 @@ class GWCanvasScaler : public Platform::ComponentOf<GWCanvasScaler> {
 public:
     // Screens with at most this height per width are squat.
     static constexpr float kSquatRatio = 1.5f;
+    // Screens with more than this height per width (a hair over 16:9) are tall: the scene's blend
+    // of fitting the width and the height would cut the reference layout's sides off there.
+    static constexpr float kTallRatio = 1.8f;
 
     void RemapReferences(const Platform::CloneMap& map) override { map.Remap(m_canvasScaler); }
 
@@ -24,7 +28,7 @@ public:
 
 private:
     // Whether a screen of this many pixels needs the expanding mode.
-    static bool IsSquat(Platform::Vector2 screenPixels);
+    static bool NeedsWholeLayout(Platform::Vector2 screenPixels);
 };
 
 }  // namespace Glimora::Word

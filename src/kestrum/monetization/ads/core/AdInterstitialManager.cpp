@@ -21,7 +21,9 @@ void AdInterstitialManager::Init(int maxInterval) {
 }
 
 void AdInterstitialManager::Add(std::shared_ptr<IInterstitial> adapter) {
-    if (adapter == nullptr || std::ranges::find(m_interstitials, adapter) != m_interstitials.end()) return;
+    if (adapter == nullptr ||
+        std::find(m_interstitials.begin(), m_interstitials.end(), adapter) != m_interstitials.end())
+        return;
     m_interstitials.push_back(std::move(adapter));
 }
 

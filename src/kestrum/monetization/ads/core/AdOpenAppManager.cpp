@@ -13,7 +13,7 @@ void AdOpenAppManager::Init(ShouldShowAdsFunc shouldShowAds) {
 }
 
 void AdOpenAppManager::Add(std::shared_ptr<IOpenApp> adapter) {
-    if (adapter == nullptr || std::ranges::find(m_openApp, adapter) != m_openApp.end()) return;
+    if (adapter == nullptr || std::find(m_openApp.begin(), m_openApp.end(), adapter) != m_openApp.end()) return;
     m_openApp.push_back(std::move(adapter));
     // An ad that finished loading before its adapter was registered would otherwise go unseen
     // until the next close.
@@ -23,7 +23,8 @@ void AdOpenAppManager::Add(std::shared_ptr<IOpenApp> adapter) {
 bool AdOpenAppManager::ShouldShowAds() const { return !m_shouldShowAds || m_shouldShowAds(); }
 
 void AdOpenAppManager::OnOpenAppReady(const IOpenApp* adapter) {
-    const auto registered = std::ranges::find_if(m_openApp, [adapter](const auto& a) { return a.get() == adapter; });
+    const auto registered =
+        std::find_if(m_openApp.begin(), m_openApp.end(), [adapter](const auto& a) { return a.get() == adapter; });
     if (registered == m_openApp.end()) return;
     if (m_candidate == nullptr || (*registered)->Order() < m_candidate->Order()) m_candidate = registered->get();
 }

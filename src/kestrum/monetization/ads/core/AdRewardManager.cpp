@@ -8,7 +8,7 @@
 namespace Kestrum::Monetization {
 
 void AdRewardManager::Add(std::shared_ptr<IReward> adapter) {
-    if (adapter == nullptr || std::ranges::find(m_rewards, adapter) != m_rewards.end()) return;
+    if (adapter == nullptr || std::find(m_rewards.begin(), m_rewards.end(), adapter) != m_rewards.end()) return;
     m_rewards.push_back(std::move(adapter));
 }
 
@@ -20,7 +20,8 @@ bool AdRewardManager::Show(IRewardAdListener* listener) {
 }
 
 bool AdRewardManager::IsRewardReady() const {
-    return std::ranges::any_of(m_rewards, [](const std::shared_ptr<IReward>& adapter) { return adapter->IsRewardReady(); });
+    return std::any_of(m_rewards.begin(), m_rewards.end(),
+                       [](const std::shared_ptr<IReward>& adapter) { return adapter->IsRewardReady(); });
 }
 
 void AdRewardManager::ForgetListener(const IRewardAdListener* listener) {
