@@ -114,7 +114,7 @@ BENCHMARK(WalkWorstFrameWindowed)->Unit(benchmark::kMillisecond)->UseManualTime(
 void WalkWorstFrameSoftware(benchmark::State& state) { Walk(state, "software"); }
 BENCHMARK(WalkWorstFrameSoftware)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
-// Ten minutes: only when asked for (GLIMORA_BENCH_LONG=1), as it is far longer than the rest.
+// Ten minutes, once: only when asked for (GLIMORA_BENCH_LONG=1), as it is far longer than the rest.
 void WindowMemoryTenMinutesOfPlay(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return state.SkipWithError("no display");
@@ -138,6 +138,6 @@ void WindowMemoryTenMinutesOfPlay(benchmark::State& state) {
     state.counters["after_first_minute_max_MiB"] = std::stod(range.substr(dots + 2));
     state.SetLabel(figures["renderer"] + " renderer");
 }
-BENCHMARK(WindowMemoryTenMinutesOfPlay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(WindowMemoryTenMinutesOfPlay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(1);
 
 }  // namespace
