@@ -3,8 +3,8 @@
 //
 //   glimora_bench_table RESULTS.json
 //
-// Every figure is the median of the run's repetitions. A benchmark that was skipped shows its
-// reason instead of a figure.
+// Every figure is the median of the run's repetitions (the one run of a benchmark run once). A
+// benchmark that was skipped shows its reason instead of a figure.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -71,6 +71,11 @@ std::string BaseName(const std::string& runName) { return runName.substr(0, runN
 Figure Find(const json& results, const std::string& benchmark, Kind kind, const std::string& counter) {
     Figure figure;
     bool seen = false;
+    // A benchmark that runs once (ten minutes of play) has no aggregates: its one run is the figure.
+    bool aggregated = false;
+    for (const json& entry : results.at("benchmarks"))
+        if (BaseName(entry.value("run_name", entry.value("name", ""))) == benchmark && entry.value("run_type", "") == "aggregate")
+            aggregated = true;
     for (const json& entry : results.at("benchmarks")) {
         if (BaseName(entry.value("run_name", entry.value("name", ""))) != benchmark) continue;
         seen = true;
@@ -78,7 +83,7 @@ Figure Find(const json& results, const std::string& benchmark, Kind kind, const 
             figure.error = entry.value("error_message", std::string("skipped"));
             continue;
         }
-        if (entry.value("aggregate_name", "") != "median") continue;
+        if (aggregated ? entry.value("aggregate_name", "") != "median" : entry.value("run_type", "") != "iteration") continue;
         figure.label = entry.value("label", "");
         figure.error.clear();
         if (kind == Kind::Time) {
