@@ -194,6 +194,7 @@ TEST_F(BoardPlacementTest, EveryPuzzleFitsTheFreeBandLargeAndCentredOnEveryScree
             const Box below = Drawn({"WordBubble", "Wheel", "ShuffleButton", "HintButton", "FreeHintButton",
                                      "ExtraWordButton"});
             const float halfWidth = 0.5f * Canvas().Rect().Size().x;
+            EXPECT_NEAR(Drawn({"TopBar"}).top, 0.5f * Canvas().Rect().Size().y, 25.0f) << "the top bar keeps to the top edge";
             const Box title = Drawn({"LevelTitle", "LevelTitleShadow"});
 
             const auto* board = world->FindComponent<WA::WAWordBoard>();

@@ -122,6 +122,11 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     PlaceBoard(board, FreeBandBetween({&top.bar, &top.titleShadow, &top.title},
                                       {&wordBubble, &wheel.Owner(), canvas.Find("ShuffleButton"), &hud.hint.Owner(),
                                        &hud.freeHints.Owner(), &hud.extraWord.Owner()}));
+    // Once the board has its band, the bar and the title hang from the top edge as the coin counter
+    // does, so a screen taller than the reference layout keeps them together at its top; the band's
+    // top edge goes with them, and the board takes the room a taller screen gives.
+    for (Platform::SceneObject* object : {&top.bar, &top.titleShadow, &top.title}) HangFromTop(*object);
+    StretchToTop(board.Owner());
     GWNotice& notice = hud.notice;
     BuildTutorialHand(wheel, assets.sprites, notice);
 

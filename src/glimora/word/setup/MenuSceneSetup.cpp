@@ -151,7 +151,9 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
     Kestrum::UI::CScreen* selectScreen = nullptr;
     SceneObject& selectView = AddView(canvas, "SelectMode", Constants::ScreenMenuSelectMode, selectScreen);
     auto& selection = BuildSelectMode(selectView, sprites);
+    // Held to the top edge with the header it sits on, so a tall screen keeps it there.
     SceneObject& back = AddSprite(selectView, "BackButton", Art(sprites, "btn_back"), {-440, 840}, 0.8f);
+    HangFromTop(back);
     auto& backNavigator = AddNavigator(back, Constants::ScreenMenuMain);
     backNavigator.m_isShowCrossPromoIcon = true;  // back on the main menu, the icons show again
 

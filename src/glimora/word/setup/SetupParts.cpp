@@ -74,6 +74,20 @@ Platform::Rect BoundsOnCanvas(const SceneObject& object) {
     return {extent.low.x, extent.low.y, extent.high.x - extent.low.x, extent.high.y - extent.low.y};
 }
 
+void HangFromTop(SceneObject& object) {
+    Platform::ElementRect& rect = object.Rect();
+    rect.anchoredPosition.y -= (1.0f - rect.anchorMin.y) * kReferenceHeight;
+    rect.anchorMin.y = rect.anchorMax.y = 1.0f;
+}
+
+void StretchToTop(SceneObject& object) {
+    Platform::ElementRect& rect = object.Rect();
+    const Vector2 offsetMax = rect.OffsetMax();
+    const float rise = (1.0f - rect.anchorMax.y) * kReferenceHeight;
+    rect.anchorMax.y = 1.0f;
+    rect.SetOffsetMax({offsetMax.x, offsetMax.y - rise});
+}
+
 SceneObject& RoundButton(SceneObject& parent, const std::string& name, Vector2 position, SpriteHandle art,
                          bool takesPresses) {
     const Vector2 size{kRoundButtonSize, kRoundButtonSize};

@@ -27,6 +27,8 @@ namespace Tween = Kestrum::Tween;
 inline constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.18f};
 
 // The round buttons around the wheel: all of one size, their shadow this far below.
+// The height of the reference layout every scene is placed on (the canvas's reference size).
+inline constexpr float kReferenceHeight = 1920.0f;
 inline constexpr float kRoundButtonSize = 150.0f;
 inline constexpr float kRoundButtonShadowDrop = 8.0f;
 
@@ -63,6 +65,12 @@ inline constexpr Color kMessageTint{0.12f, 0.14f, 0.34f, 0.88f};
 // under, from the canvas's centre (y up). Meant for the parts placed from the canvas's centre while
 // the scene is built, before the canvas knows the screen's size.
 Platform::Rect BoundsOnCanvas(const SceneObject& object);
+
+// Re-anchor a child of the canvas, placed on the reference layout, to the canvas's top edge,
+// keeping where it stands on the reference layout: the whole object hangs from the top, or only its
+// top edge follows it (the object grows with a taller screen).
+void HangFromTop(SceneObject& object);
+void StretchToTop(SceneObject& object);
 
 // A round button under parent: its shadow and its icon, which takes the presses unless the
 // button only shows something.
