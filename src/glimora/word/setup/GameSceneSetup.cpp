@@ -156,6 +156,9 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
                           words.book.m_panel->Find("Title")->GetComponent<Platform::Text>(), words.book.m_summary,
                           words.book.m_more};
     largerText.m_texts.insert(largerText.m_texts.end(), words.book.m_words.begin(), words.book.m_words.end());
+    // The book's long lines keep inside its rim, where a larger one is shrunk to fit.
+    for (Platform::Text* line : {words.book.m_summary, words.book.m_more})
+        line->Owner().Rect().sizeDelta.x = words.book.m_panel->Rect().sizeDelta.x - 120.0f;
 
     auto& backgrounds = canvas.AddComponent<GWBgManager>();
     backgrounds.m_bgSprites = BuildBackgroundTable(assets.sprites, assets.content.Stages);
