@@ -22,6 +22,7 @@ box() {  # dump, object name: the first box of that name, "left bottom width hei
   grep -m1 " $2 \[" "$work/$1" | sed 's/.*\[\(.*\)\]/\1/'
 }
 width() { box "$1" "$2" | cut -d' ' -f3; }
+sparks() { grep ' Spark \[' "$work/$1"; }  # every dot of the ending's fireworks, where it is
 open_settings() { printf 'wait 1.5\npress SettingsButton\nwait 0.6\n'; }
 # The first puzzle of the shipped content has the words hit, sit and this.
 open_puzzle() { printf 'press PlayButton\nwait 1\npress SubLevel1\nwait 1.5\n'; }
@@ -46,13 +47,13 @@ has closed.json '"screenOpen":false' "Escape did not close the settings screen"
 grep -q '"IsSfxOn":false,"IsBgmOn":false' "$save" || fail "the sound switches were not saved with the progress"
 
 # 2. The next run keeps them: the menu stands still, the board's letters are larger and fit their
-#    boxes, the word still reaches the board; the puzzle screen's sound button turns the sound on
-#    and the settings screen says so.
+#    boxes, the word still reaches the board, the puzzle screen's sound button turns the sound on,
+#    and the ending's fireworks stand still while its banner and coins come in.
 { printf 'wait 1.5\ndump %s\nwait 1\ndump %s\ndump %s\n' "$work/still1.txt" "$work/still2.txt" "$work/kept.json"
   open_puzzle
-  printf 'spell hit\nwait 1\ndump %s\ndump %s\n' "$work/larger.txt" "$work/larger.json"
-  printf 'press SoundButton\nwait 0.3\npress BackButton\nwait 1.5\npress SettingsButton\nwait 0.6\ndump %s\nquit\n' \
-    "$work/agreed.json"; } > "$work/kept.script"
+  printf 'spell hit\nwait 1\ndump %s\ndump %s\npress SoundButton\nwait 0.3\n' "$work/larger.txt" "$work/larger.json"
+  printf 'spell sit\nwait 0.8\nspell this\nwait 2.5\ndump %s\nwait 0.5\ndump %s\ndump %s\nquit\n' \
+    "$work/ending1.txt" "$work/ending2.txt" "$work/ending.json"; } > "$work/kept.script"
 run kept
 has kept.json '"music":false,"sound":false,"reducedMotion":true,"largerText":true' "the settings were not kept"
 for part in Cloud1 Cloud2 Title particle0; do
@@ -63,17 +64,27 @@ has larger.json '{"word":"hit","revealed":\[0,1,2\]}' "the word did not reach th
 larger_glyph="$(width larger.txt glyph)"
 letter_box="$(width larger.txt box)"
 [ "$larger_glyph" -le "$letter_box" ] || fail "a larger letter ($larger_glyph) is wider than its box ($letter_box)"
-has agreed.json '"music":false,"sound":true' "the settings screen does not show the sound the puzzle screen turned on"
+has ending.json '"openViews":\["ending"\]' "the puzzle did not end"
+has ending.json '"coins":10' "the ending did not pay"
+[ -n "$(sparks ending1.txt)" ] || fail "the ending has no fireworks: $(head -c 800 "$work/ending1.txt")"
+[ "$(sparks ending1.txt)" = "$(sparks ending2.txt)" ] || fail "the ending's fireworks move with reduced motion"
+[ "$(box ending1.txt Sparkle0)" = "$(box ending2.txt Sparkle0)" ] || fail "the ending's sparkles twinkle with reduced motion"
 
-# 3. Reduced motion and larger text off again: the menu moves, the letters are their usual size.
+# 3. The settings screen shows the sound the puzzle screen turned on. Reduced motion and larger
+#    text off again: the menu moves, the fireworks go off, the letters are their usual size.
 { open_settings
-  printf 'press ReducedMotionSwitch\nwait 0.3\npress LargerTextSwitch\nwait 0.3\nkey escape\nwait 0.5\n'
+  printf 'dump %s\npress ReducedMotionSwitch\nwait 0.3\npress LargerTextSwitch\nwait 0.3\nkey escape\nwait 0.5\n' \
+    "$work/agreed.json"
   printf 'dump %s\nwait 1\ndump %s\n' "$work/moving1.txt" "$work/moving2.txt"
+  # The puzzle again, played afresh.
   open_puzzle
-  printf 'dump %s\nquit\n' "$work/usual.txt"; } > "$work/usual.script"
+  printf 'spell hit\nwait 1\ndump %s\nspell sit\nwait 0.8\nspell this\nwait 2.5\ndump %s\nwait 0.5\ndump %s\nquit\n' \
+    "$work/usual.txt" "$work/ending3.txt" "$work/ending4.txt"; } > "$work/usual.script"
 run usual
+has agreed.json '"music":false,"sound":true' "the settings screen does not show the sound the puzzle screen turned on"
 [ "$(box moving1.txt Cloud1)" != "$(box moving2.txt Cloud1)" ] || fail "the clouds stand still without reduced motion"
 [ "$(box moving1.txt Title)" != "$(box moving2.txt Title)" ] || fail "the title does not bob without reduced motion"
+[ "$(sparks ending3.txt)" != "$(sparks ending4.txt)" ] || fail "the fireworks stand still without reduced motion"
 usual_glyph="$(width usual.txt glyph)"
 [ "$usual_glyph" -lt "$larger_glyph" ] || fail "larger text did not make the letters larger: $usual_glyph, then $larger_glyph"
 
