@@ -23,7 +23,7 @@ using Kestrum::Word::Assembling::GameProgressData;
 using Kestrum::Word::Assembling::WAPersister;
 namespace fs = std::filesystem;
 
-class SettingsTest : public TestSupport::WorldFixture {
+class PlayerSettingsTest : public TestSupport::WorldFixture {
 protected:
     TestSupport::TempDirectory assets;
     Kestrum::Serialization::GamePersisters* persisters = nullptr;
@@ -64,7 +64,7 @@ protected:
     GWProgressReset::Result Reset() { return GWProgressReset::Run(*progress, persisters->Serializer(), storage, log); }
 };
 
-TEST_F(SettingsTest, ChoicesAreSavedAndReadBackByTheNextRun) {
+TEST_F(PlayerSettingsTest, ChoicesAreSavedAndReadBackByTheNextRun) {
     Start();
     EXPECT_EQ(settings->Data(), GWSettingsData(false, false)) << "a fresh install";
     settings->SetReducedMotion(true);
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, ChoicesAreSavedAndReadBackByTheNextRun) {
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsHold) {
+TEST_F(PlayerSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsHold) {
     const struct {
         const char* text;
         bool keptAside;  // a copy or the file itself, under a ".corrupt" name
@@ -110,13 +110,13 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsHold) {
     }
 }
 
-TEST_F(SettingsTest, TheAsideNameSaysWhatAndWhen) {
+TEST_F(PlayerSettingsTest, TheAsideNameSaysWhatAndWhen) {
     std::tm time{};
     time.tm_year = 2026 - 1900, time.tm_mon = 11, time.tm_mday = 25, time.tm_hour = 18, time.tm_min = 30, time.tm_sec = 5;
     EXPECT_EQ(GWProgressReset::AsideName(time), "wadata-2026-12-25-183005");
 }
 
-TEST_F(SettingsTest, AResetMovesTheProgressAsideAndNeverOverAnEarlierOne) {
+TEST_F(PlayerSettingsTest, AResetMovesTheProgressAsideAndNeverOverAnEarlierOne) {
     Start();
     progress->SetCoins(340);
     progress->SetIsSfxOn(false);
@@ -158,7 +158,7 @@ TEST_F(SettingsTest, AResetMovesTheProgressAsideAndNeverOverAnEarlierOne) {
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(SettingsTest, AResetThatCannotMoveTheFileChangesNothing) {
+TEST_F(PlayerSettingsTest, AResetThatCannotMoveTheFileChangesNothing) {
     Start();
     progress->SetCoins(120);
     persisters->SaveAll();
