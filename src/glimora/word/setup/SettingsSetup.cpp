@@ -44,7 +44,7 @@ SceneObject& Button(SceneObject& parent, const std::string& name, Vector2 positi
     SceneObject& button = Child(parent, name, position, size);
     button.Rect().localScale = {scale, scale, 1.0f};
     AddImage(Child(button, "Shadow", {0.0f, -8.0f}, size), art, kShadowColor);
-    AddImage(Child(button, "Icon", {0.0f, 0.0f}, size), std::move(art), Color::White(), true);
+    AddImage(Child(button, "Face", {0.0f, 0.0f}, size), std::move(art), Color::White(), true);
     return button;
 }
 
@@ -90,7 +90,7 @@ SettingsMenu BuildSettings(Platform::World& world, SceneObject& canvas, SceneObj
     for (const auto& row : switches) {
         Row(panel, y, row.label);
         SceneObject& button = Button(panel, row.button, {kSwitchX, y}, kSwitchSize, controller.m_switchOff, 1.0f);
-        controller.m_switches[static_cast<std::size_t>(row.which)] = button.Find("Icon")->GetComponent<Image>();
+        controller.m_switches[static_cast<std::size_t>(row.which)] = button.Find("Face")->GetComponent<Image>();
         button.AddComponent<GWTapAction>([&controller, which = row.which] { controller.Toggle(which); });
         y -= kRowPitch;
     }
