@@ -6,6 +6,8 @@
 #include "corvanta/cross_promo/view/CVPopup.h"
 #include "glimora/rategame/RateGameManager.h"
 #include "glimora/word/core/game/GWNotice.h"
+#include "glimora/word/core/settings/GWSettingsController.h"
+#include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/audio/SfxManager.h"
@@ -64,6 +66,30 @@ void CollectMessages(const Platform::SceneObject& object, Json& shown) {
     for (const auto& child : object.Children()) CollectMessages(*child, shown);
 }
 
+const Glimora::Word::GWSettingsController* FindSettingsScreen(const Platform::SceneObject& object) {
+    if (const auto* controller = object.GetComponent<Glimora::Word::GWSettingsController>()) return controller;
+    for (const auto& child : object.Children())
+        if (const auto* controller = FindSettingsScreen(*child)) return controller;
+    return nullptr;
+}
+
+// The player's settings, wherever they are kept, and whether the settings screen and its reset
+// confirmation are open (the menu's; closed in other scenes).
+Json Settings(const Platform::World& world, const Kestrum::Word::Assembling::WAPersister* progress,
+              const Glimora::Word::GWSettingsPersister* settings) {
+    Json state = {{"music", progress == nullptr || progress->IsBgmOn()},
+                  {"sound", progress == nullptr || progress->IsSfxOn()},
+                  {"reducedMotion", settings != nullptr && settings->ReducedMotion()},
+                  {"largerText", settings != nullptr && settings->LargerText()}};
+    const Glimora::Word::GWSettingsController* screen = nullptr;
+    for (const auto& root : world.Roots())
+        if ((screen = FindSettingsScreen(*root)) != nullptr) break;
+    state["screenOpen"] = screen != nullptr && screen->IsOpen();
+    state["confirmationOpen"] = screen != nullptr && screen->IsConfirmationOpen();
+    if (screen != nullptr && !screen->ResetError().empty()) state["resetError"] = screen->ResetError();
+    return state;
+}
+
 // Every sounding player, the music first: its clip and its volume as it is now, so that a track
 // that plays on silence, or a fade on its way, shows.
 Json PlayingSounds(const Kestrum::Audio::AudioSystem& audio) {
@@ -85,7 +111,8 @@ std::string GameStateJson(const Platform::World& world) {
     Json state = {{"scene", world.ActiveScene().name}, {"frame", world.FrameCount()}};
     const auto* engine = Kestrum::Core::KesEngine::Instance();
     auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
-    if (auto* progress = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr) {
+    auto* progress = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
+    if (progress) {
         state["coins"] = progress->Coins();
         state["puzzle"] = Puzzle(*progress);
     }
@@ -98,6 +125,7 @@ std::string GameStateJson(const Platform::World& world) {
     state["messages"] = messages;
     if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr)
         state["playing"] = PlayingSounds(*audio);
+    state["settings"] = Settings(world, progress, Glimora::Word::GWSettingsPersister::Of(engine));
     return state.dump(2) + "\n";
 }
 

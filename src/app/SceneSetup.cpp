@@ -5,6 +5,7 @@
 
 #include "corvanta/cross_promo/view/CrossPromoTemplate.h"
 #include "glimora/rategame/RateGameTemplate.h"
+#include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "glimora/word/core/shared/GWAudioSettings.h"
 #include "glimora/word/core/shared/GWSystem.h"
 #include "glimora/word/setup/GameSceneSetup.h"
@@ -47,6 +48,7 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
     progress.m_legacyDataDirectories = settings.GetStringList("persistence.legacy_data_directories");
     RateGameSystem::AddRatePersister(*persisters);
+    persisters->CreateChild("SettingsPersister").AddComponent<Glimora::Word::GWSettingsPersister>();
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");
     audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
     return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings,
@@ -71,8 +73,8 @@ void RegisterScenes(Platform::World& world, const Platform::Settings& settings, 
     if (const auto text = world.Resources().LoadText("stagedata")) Platform::FromJson(*text, *content);
     const std::vector<Platform::ObjectTemplate> systems = SystemTemplates(settings, sprites, opener, *content, world.GetStorage().DataDirectory());
 
-    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites](Platform::World& w) {
-        Glimora::Word::BuildMenuScene(w, systems, sprites);
+    world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneMenuId, [systems, &sprites, input](Platform::World& w) {
+        Glimora::Word::BuildMenuScene(w, systems, sprites, input);
     });
     world.RegisterScene(Kestrum::Word::Assembling::Constants::SceneGameId, [systems, content, &sprites, input](Platform::World& w) {
         Glimora::Word::BuildGameScene(w, systems, Glimora::Word::GameSceneAssets{sprites, *content, input});

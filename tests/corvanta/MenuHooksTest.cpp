@@ -17,6 +17,7 @@
 #include "corvanta/PromoFileServer.h"
 #include "corvanta/cross_promo/view/CVCrossPromo.h"
 #include "corvanta/cross_promo/view/CrossPromoTemplate.h"
+#include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "glimora/word/core/shared/GWAudioSettings.h"
 #include "glimora/word/setup/MenuSceneSetup.h"
 #include "glimora/word/setup/SpriteSetup.h"
@@ -124,6 +125,7 @@ protected:
         auto persisters = std::make_shared<SceneObject>("GamePersisters");
         persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
         persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
+        persisters->CreateChild("SettingsPersister").AddComponent<Glimora::Word::GWSettingsPersister>();
         auto audioSettings = std::make_shared<SceneObject>("AudioSettings");
         audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
         const std::vector<Platform::ObjectTemplate> systems{

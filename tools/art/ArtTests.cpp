@@ -376,7 +376,8 @@ TEST_F(ArtSprites, TheManifestNamesWhatTheGameLooksUp) {
                            "btn_back",      "btn_menu",    "btn_sound", "btn_music",     "btn_sound_off",
                            "btn_music_off", "btn_shuffle", "btn_hint",  "btn_free_hint", "btn_extra_words",
                            "btn_next",      "btn_claim",   "btn_close", "btn_play",      "panel",
-                           "line_dot",      "cloud"})
+                           "line_dot",      "cloud",       "btn_settings", "switch_on",  "switch_off",
+                           "btn_reset",     "btn_cancel"})
         EXPECT_NE(std::find(groups["none"].begin(), groups["none"].end(), id), groups["none"].end()) << id;
 }
 

@@ -356,6 +356,17 @@ Shape CloseIcon(Vec2 c, float s) {
                  Segment(g(-0.26f, 0.26f), g(0.26f, -0.26f), g[0.09f]));
 }
 
+Shape GearIcon(Vec2 c, float s) {
+    const Grid g{c, s};
+    constexpr int kTeeth = 8;
+    std::vector<Shape> parts{Circle(c, g[0.29f])};
+    // Each tooth a little narrower at its tip, as a cut cog's teeth are.
+    for (int i = 0; i < kTeeth; ++i)
+        parts.push_back(Rotate(Poly(g, {{-0.085f, -0.25f}, {-0.065f, -0.43f}, {0.065f, -0.43f}, {0.085f, -0.25f}}), c,
+                               2.0f * kPi * static_cast<float>(i) / kTeeth));
+    return Subtract(Rounded(Union(std::move(parts)), g[0.02f]), Circle(c, g[0.12f]));
+}
+
 Shape PlayTriangle(Vec2 c, float s) {
     const Grid g{c, s};
     return Rounded(Poly(g, {{-0.26f, -0.36f}, {0.38f, 0.0f}, {-0.26f, 0.36f}}), g[0.05f]);

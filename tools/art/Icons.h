@@ -17,6 +17,8 @@ Shape ShuffleIcon(Vec2 centre, float size);
 Shape BulbIcon(Vec2 centre, float size);
 Shape BookIcon(Vec2 centre, float size);
 Shape CloseIcon(Vec2 centre, float size);
+// A cog with eight teeth and a hole in its hub: the settings.
+Shape GearIcon(Vec2 centre, float size);
 Shape PlayTriangle(Vec2 centre, float size);
 Shape RoundedStar(Vec2 centre, float outer, float inner, float rounding);
 

@@ -271,6 +271,24 @@ Canvas PillButton(Colours colours, std::u32string_view word, const FontSet& font
     return canvas;
 }
 
+// A switch of the settings: a sunk pill track, green when on and grey when off, with a raised
+// white knob at the end that says which.
+Canvas Switch(bool on) {
+    Canvas canvas(200, 116);
+    const Shape track = RoundRect({100, 56}, {90, 46}, 46);
+    const Colours colours = on ? kGreen : kMuted;
+    canvas.Fill(Move(track, {0, 4}), kShade, 1, 8);
+    canvas.Fill(track, Vertical(10, 102, colours.bottom, colours.top));
+    // The inner shadow along the top edge makes the track look sunk.
+    canvas.Fill(Intersect(track, Subtract(track, Move(track, {0, 6}))), Darker(colours.bottom, 0.45f), 0.45f, 4);
+    const Vec2 knob{on ? 146.0f : 54.0f, 54};
+    canvas.Fill(Circle(knob + Vec2{0, 5}, 38), kShade, 1, 8);
+    const Shape face = Circle(knob, 38);
+    canvas.Fill(face, Vertical(16, 92, Hex(0xffffff), Hex(0xe6e9f2)));
+    DrawGloss(canvas, face, 0.35f);
+    return canvas;
+}
+
 Canvas PopupPanel() {
     Canvas canvas(240, 240);
     const Shape frame = RoundRect({120, 116}, {112, 108}, 46);
@@ -309,6 +327,7 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     add("btn_music", [c] { return RoundButton(kPurple, MusicIcon(c, 100)); });
     add("btn_sound_off", [c] { return RoundButton(kMuted, CrossedOut(SpeakerIcon(c + Vec2{2, 0}, 100), c, 100)); });
     add("btn_music_off", [c] { return RoundButton(kMuted, CrossedOut(MusicIcon(c, 100), c, 100)); });
+    add("btn_settings", [c] { return RoundButton(kBlue, GearIcon(c, 100)); });
     add("btn_shuffle", [c] { return RoundButton(kTeal, ShuffleIcon(c, 100)); });
     add("btn_hint", [c] { return RoundButton(kOrange, BulbIcon(c, 100)); });
     add("btn_free_hint", FreeHintButton);
@@ -317,6 +336,10 @@ std::vector<SpriteJob> InterfaceJobs(const FontSet& fonts) {
     add("btn_claim", [&fonts] { return PillButton(kOrange, U"CLAIM", fonts); });
     add("btn_close", [c] { return RoundButton(kRed, CloseIcon(c, 96)); });
     add("btn_play", [&fonts] { return PillButton(kGreen, U"PLAY", fonts); });
+    add("btn_reset", [&fonts] { return PillButton(kRed, U"RESET", fonts); });
+    add("btn_cancel", [&fonts] { return PillButton(kBlue, U"CANCEL", fonts); });
+    add("switch_on", [] { return Switch(true); });
+    add("switch_off", [] { return Switch(false); });
     add("panel", PopupPanel);
     // The corners and the rim keep their size when a popup stretches the panel.
     jobs.back().border = {64, 64, 64, 64};

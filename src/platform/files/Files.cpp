@@ -198,16 +198,32 @@ bool WriteAtomically(const fs::path& path, const char* data, std::size_t size, s
     return true;
 }
 
-// "<name>.<stamp>.corrupt" next to the file, or with "-1", "-2"... before ".corrupt" when taken.
-std::optional<fs::path> FreeAsideName(const fs::path& path, std::string_view stamp, std::string* error) {
+// base + suffix, or with "-1", "-2"... before the suffix when that is taken; path names the file
+// that is to get the name.
+std::optional<fs::path> FreeName(const std::string& base, std::string_view suffix, const fs::path& path,
+                                 std::string* error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path target = path.string() + "." + std::string(stamp) +
-                          (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + ".corrupt";
+        fs::path target = base + (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + std::string(suffix);
         std::error_code ec;
         if (!fs::exists(target, ec)) return target;
     }
     SetError(error, "no free name to keep " + path.string() + " aside");
     return std::nullopt;
+}
+
+// "<name>.<stamp>.corrupt" next to the file, or with "-1", "-2"... before ".corrupt" when taken.
+std::optional<fs::path> FreeAsideName(const fs::path& path, std::string_view stamp, std::string* error) {
+    return FreeName(path.string() + "." + std::string(stamp), ".corrupt", path, error);
+}
+
+std::optional<fs::path> MoveTo(const fs::path& path, const std::optional<fs::path>& target, std::string* error) {
+    if (!target) return std::nullopt;
+    if (::rename(path.c_str(), target->c_str()) != 0) {
+        SetError(error, ErrnoText("cannot move aside", path));
+        return std::nullopt;
+    }
+    FlushDirectory(path.parent_path());
+    return target;
 }
 
 }  // namespace
@@ -265,14 +281,12 @@ bool Delete(const fs::path& path) {
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path, std::string_view stamp, std::string* error) {
-    const std::optional<fs::path> target = FreeAsideName(path, stamp, error);
-    if (!target) return std::nullopt;
-    if (::rename(path.c_str(), target->c_str()) != 0) {
-        SetError(error, ErrnoText("cannot move aside", path));
-        return std::nullopt;
-    }
-    FlushDirectory(path.parent_path());
-    return target;
+    return MoveTo(path, FreeAsideName(path, stamp, error), error);
+}
+
+std::optional<fs::path> MoveToFreeName(const fs::path& path, std::string_view name, std::string_view extension,
+                                       std::string* error) {
+    return MoveTo(path, FreeName((path.parent_path() / name).string(), extension, path, error), error);
 }
 
 std::optional<fs::path> CopyAside(const fs::path& path, std::string_view stamp, std::string* error) {

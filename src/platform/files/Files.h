@@ -52,6 +52,10 @@ bool Delete(const std::filesystem::path& path);
 // Moves the file aside to a free name "<name>.<stamp>.corrupt" next to it and returns that path.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view stamp,
                                                std::string* error = nullptr);
+// Moves the file to "<name><extension>" in its own directory, or to "<name>-1<extension>",
+// "<name>-2<extension>"... when that is taken, never over another file, and returns that path.
+std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& path, std::string_view name,
+                                                    std::string_view extension, std::string* error = nullptr);
 // Copies the file byte for byte to the free name MoveAside would pick, and leaves it where it is.
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, std::string_view stamp,
                                                std::string* error = nullptr);

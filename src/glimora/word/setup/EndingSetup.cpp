@@ -9,6 +9,7 @@
 #include "glimora/word/core/game/GWTapAction.h"
 #include "glimora/word/core/game/GWTimedView.h"
 #include "glimora/word/setup/HudSetup.h"
+#include "glimora/word/setup/PopUpParts.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/tween/components/TweenFade.h"
 #include "kestrum/tween/components/TweenScale.h"
@@ -23,16 +24,8 @@ namespace {
 
 using Kestrum::Word::Assembling::Constants;
 
-constexpr const char* kShowTweenId = "onshowscreen";
-constexpr const char* kHideTweenId = "onhidescreen";
-constexpr float kShowSeconds = 0.3f;
-constexpr float kHideSeconds = 0.2f;
-
 const Color kTextShadow{0.06f, 0.08f, 0.24f, 0.50f};
 const Color kPillTint{0.16f, 0.20f, 0.42f, 0.80f};
-const Color kDim{0.04f, 0.05f, 0.14f, 0.72f};
-const Color kPanelInk{0.45f, 0.24f, 0.07f, 1.0f};
-const Color kPanelTitle{0.90f, 0.42f, 0.10f, 1.0f};
 
 // The ending, on the 1080 x 1920 canvas.
 constexpr float kLevelNameY = 800.0f;
@@ -56,7 +49,6 @@ constexpr Vector2 kThanksSize{900.0f, 110.0f};
 constexpr float kBookWidth = 900.0f;
 constexpr int kBookWords = 27;
 const Color kBookInk{0.30f, 0.16f, 0.40f, 1.0f};
-const Color kPanelMuted{0.50f, 0.38f, 0.28f, 1.0f};
 
 // A picture with a soft shadow under it; returns the picture.
 Image& ShadowedImage(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size, SpriteHandle art,
@@ -89,48 +81,6 @@ Platform::Text& ShadowedText(SceneObject& parent, const std::string& name, Vecto
     Platform::Text& label = AddText(Child(parent, name, position, size), text, fontSize, color);
     below.AddComponent<TextShadow>(&label);
     return label;
-}
-
-Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 position, const std::string& text,
-                      int fontSize, Color color) {
-    return AddText(Child(parent, name, position, {900.0f, fontSize * 1.5f}), text, fontSize, color);
-}
-
-// A hidden full-screen view: its screen, and a fade of the whole view in and out.
-SceneObject& View(SceneObject& canvas, const std::string& name, const std::string& viewId,
-                  Kestrum::UI::CScreen*& screen) {
-    SceneObject& view = canvas.CreateChild(name);
-    Stretch(view);
-    view.AddComponent<Platform::ElementGroup>();
-    screen = &view.AddComponent<Kestrum::UI::CScreen>();
-    screen->m_data = Kestrum::UI::ViewData(viewId, false);
-    auto& show = AddTween<Tween::TweenFade>(view, kShowTweenId, Tween::TargetType::ElementGroup);
-    show.m_fadeData = {Tween::FadeData(1.0f, Timing(kShowSeconds, Tween::Easing::OutQuad))};
-    show.m_shouldFlipOnStart = true;
-    auto& hide = AddTween<Tween::TweenFade>(view, kHideTweenId, Tween::TargetType::ElementGroup);
-    hide.m_fadeData = {Tween::FadeData(0.0f, Timing(kHideSeconds, Tween::Easing::InQuad))};
-    hide.m_shouldFlipOnStart = true;
-    view.SetActive(false);
-    return view;
-}
-
-// The rounded panel of a pop-up view over a dimmed screen, which takes every touch around it. The
-// panel pops as the view shows and sinks a little as it hides.
-SceneObject& PopUpPanel(SceneObject& view, const Platform::SpriteStore& sprites, Vector2 size) {
-    SceneObject& dim = view.CreateChild("Dim");
-    Stretch(dim);
-    AddImage(dim, nullptr, kDim, true);
-    SceneObject& panel = Child(view, "Panel", {0.0f, 40.0f}, size);
-    const SpriteHandle art = Art(sprites, "panel");
-    AddImage(Child(panel, "Shadow", {0.0f, -14.0f}, size), art, Color(0.0f, 0.0f, 0.0f, 0.30f)).type = Image::Type::Sliced;
-    AddImage(Child(panel, "Bg", {0.0f, 0.0f}, size), art).type = Image::Type::Sliced;
-    auto& pop = AddTween<Tween::TweenScale>(panel, kShowTweenId, Tween::TargetType::ElementRect);
-    pop.m_scaleData = {Tween::ScaleData(Vector2(0.8f, 0.8f), Timing(0.0f, Tween::Easing::Linear)),
-                       Tween::ScaleData(Vector2(1.06f, 1.06f), Timing(0.18f, Tween::Easing::OutQuad)),
-                       Tween::ScaleData(Vector2(1.0f, 1.0f), Timing(0.10f, Tween::Easing::InOutQuad))};
-    auto& sink = AddTween<Tween::TweenScale>(panel, kHideTweenId, Tween::TargetType::ElementRect);
-    sink.m_scaleData = {Tween::ScaleData(Vector2(0.9f, 0.9f), Timing(kHideSeconds, Tween::Easing::InQuad))};
-    return panel;
 }
 
 // The dark see-through pill with a coin at its left end, as on the counter of the top bar;

@@ -9,6 +9,7 @@
 #include "glimora/word/core/game/GWTapAction.h"
 #include "glimora/word/core/imaging/GWBgManager.h"
 #include "glimora/word/core/imaging/GWCanvasScaler.h"
+#include "glimora/word/core/settings/GWLargerText.h"
 #include "glimora/word/setup/BoardSetup.h"
 #include "glimora/word/setup/EndingSetup.h"
 #include "glimora/word/setup/HudSetup.h"
@@ -150,6 +151,19 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
             return false;
         };
     }
+
+    // With larger text chosen in the settings: the board's letters, the level's name, the passing
+    // messages and the bonus-word book.
+    auto& largerText = canvas.AddComponent<GWLargerText>();
+    largerText.m_board = &board;
+    largerText.m_notice = &notice;
+    largerText.m_texts = {top.titleShadow.GetComponent<Platform::Text>(), top.title.GetComponent<Platform::Text>(),
+                          words.book.m_panel->Find("Title")->GetComponent<Platform::Text>(), words.book.m_summary,
+                          words.book.m_more};
+    largerText.m_texts.insert(largerText.m_texts.end(), words.book.m_words.begin(), words.book.m_words.end());
+    // The book's long lines keep inside its rim, where a larger one is shrunk to fit.
+    for (Platform::Text* line : {words.book.m_summary, words.book.m_more})
+        line->Owner().Rect().sizeDelta.x = words.book.m_panel->Rect().sizeDelta.x - 120.0f;
 
     auto& backgrounds = canvas.AddComponent<GWBgManager>();
     backgrounds.m_bgSprites = BuildBackgroundTable(assets.sprites, assets.content.Stages);

@@ -9,6 +9,7 @@
 #include "glimora/word/core/menu/GWSelectModeController.h"
 #include "glimora/word/setup/ParticlesSetup.h"
 #include "glimora/word/setup/SelectModeSetup.h"
+#include "glimora/word/setup/SettingsSetup.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/core/SceneStarter.h"
@@ -135,7 +136,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, const Platform::SpriteStore& sprites
 }  // namespace
 
 void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTemplate>& systems,
-                    const Platform::SpriteStore& sprites) {
+                    const Platform::SpriteStore& sprites, Platform::InputSystem* input) {
     world.CreateObject("KesEngine").AddComponent<Kestrum::Core::KesEngine>().m_systemTemplates = systems;
 
     SceneObject& canvas = world.CreateObject("MenuCanvas");
@@ -159,16 +160,17 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
 
     auto& screens = world.CreateObject("ScreenManager").AddComponent<Kestrum::UI::CScreenManager>();
     screens.m_viewComponents = {&main.screen, selectScreen, &main.play, &backNavigator};
+    const SettingsMenu settings = BuildSettings(world, canvas, main.view, sprites, input);
 
     SceneObject& controllerObject = world.CreateObject("MenuController");
     auto& controller = controllerObject.AddComponent<GWMenuController>();
-    controller.m_subControllers = {&main.view, &selection.Owner()};
+    controller.m_subControllers = {&main.view, &selection.Owner(), &settings.controller.Owner()};
     controller.m_mainMenu = &main.view;
 
     // The screen manager first: registering a view sets up every tween under it, which would stop
     // the main menu's loops had its controller already started them.
     world.CreateObject("SceneStarter").AddComponent<Kestrum::Core::SceneStarter>().m_sceneControllerObjs = {
-        &screens.Owner(), &controllerObject};
+        &screens.Owner(), &settings.screens.Owner(), &controllerObject};
 }
 
 }  // namespace Glimora::Word

@@ -28,6 +28,7 @@ void GWEnding::RemapReferences(const Platform::CloneMap& map) {
 void GWEnding::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
     const Kestrum::Core::KesEngine* engine = sceneStarter.Engine();
     m_spriteManager = engine ? engine->GetSystem<GWSpriteManager>() : nullptr;
+    m_settings = GWSettingsPersister::Of(engine);
     if (m_spriteManager == nullptr) ReportError("has no sprite registry");
     if (m_starTemplate == nullptr) ReportError("has no star template");
     if (m_centerPivotStar == nullptr) ReportError("has no centre for the ring of stars");
@@ -72,6 +73,7 @@ void GWEnding::BuildRing() {
 
 void GWEnding::UpdateObject(float dt) {
     if (m_tweenChain) m_tweenChain->Update(dt);
+    if (IsMotionReduced(m_settings)) return;
     for (TW::ITween* tween : m_tweenFireworks) tween->UpdateTween(dt);
 }
 

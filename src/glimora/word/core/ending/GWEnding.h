@@ -1,12 +1,14 @@
 // The level-complete screen: the level's ring of ten stars with the newest one spinning in, the
 // level's progress, a praise banner that pops in, the coins counting up to the new balance, and
-// fireworks. Its "next" control asks the game controller for the next puzzle.
+// fireworks (which stand still with reduced motion chosen in the settings: they only decorate).
+// Its "next" control asks the game controller for the next puzzle.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "glimora/word/core/imaging/GWSpriteManager.h"
+#include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "kestrum/generics/IObserver.h"
 #include "kestrum/tween/core/CTweenChainer.h"
 #include "kestrum/tween/core/ITween.h"
@@ -95,6 +97,7 @@ private:
     void ReportError(const std::string& problem) const;
 
     GWSpriteManager* m_spriteManager = nullptr;
+    const GWSettingsPersister* m_settings = nullptr;
     std::vector<Platform::Image*> m_starFill;
     // The tweens of the current ending, owned here; the group only points at them, and goes first.
     std::vector<std::unique_ptr<Kestrum::Tween::ITween>> m_endingTweens;

@@ -32,6 +32,9 @@ public:
     // Replaces whatever message shows, and starts its time afresh.
     void Show(const std::string& text, float seconds = kShowSeconds);
     void Hide();
+    // The size of the messages that fit; a longer one is written smaller.
+    void SetFontSize(int size) { m_fontSize = size; }
+    int FontSize() const { return m_fontSize; }
     // The message on screen, or empty.
     std::string ShownText() const { return IsShown() ? m_text->text : std::string(); }
     bool IsShown() const { return m_remaining > 0.0f && m_text != nullptr; }

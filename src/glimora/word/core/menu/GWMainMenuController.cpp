@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "glimora/word/core/menu/GWMenuParticleController.h"
+#include "kestrum/core/ISceneStarter.h"
 #include "kestrum/extensions/MathExtensions.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Glimora::Word {
 
-void GWMainMenuController::InitSubMenu(Kestrum::Core::ISceneStarter& /*sceneStarter*/) {
+void GWMainMenuController::InitSubMenu(Kestrum::Core::ISceneStarter& sceneStarter) {
+    m_settings = GWSettingsPersister::Of(sceneStarter.Engine());
     m_areaWidth = Owner().Rect().LocalRect().width;
     for (Platform::SceneObject* object : m_tweenObjects) {
         if (object == nullptr) continue;
@@ -26,6 +28,8 @@ void GWMainMenuController::InitSubMenu(Kestrum::Core::ISceneStarter& /*sceneStar
 }
 
 void GWMainMenuController::UpdateSubMenu(float dt) {
+    // Read every frame: the switch on the settings screen over the menu takes effect at once.
+    if (IsMotionReduced(m_settings)) return;
     for (Kestrum::Tween::ITween* tween : m_tweens) tween->UpdateTween(dt);
     MoveClouds(dt);
     if (m_particles) m_particles->UpdateParticles(dt);

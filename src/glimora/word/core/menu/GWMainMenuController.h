@@ -1,11 +1,12 @@
 // The main menu's life: its looping tweens, clouds drifting to the left and round again, and the
-// fireflies.
+// fireflies. All of it only decorates: with reduced motion chosen in the settings it stands still.
 #pragma once
 
 #include <vector>
 
 #include "glimora/word/core/menu/GWMenuParticleController.h"
 #include "glimora/word/core/menu/IMenuSubController.h"
+#include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "kestrum/tween/core/ITween.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
@@ -47,6 +48,7 @@ private:
     std::vector<float> m_cloudsSpeed;
     float m_areaWidth = 0.0f;
     IMenuCoreController* m_menuController = nullptr;
+    const GWSettingsPersister* m_settings = nullptr;
 };
 
 }  // namespace Glimora::Word

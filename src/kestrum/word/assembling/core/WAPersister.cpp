@@ -169,12 +169,30 @@ void WAPersister::Init(Serialization::IDataSerializer& serializer) {
         if (m_progress.Stages.empty()) return;  // no content: the program is ending
     }
 
+    UnlockFirstPuzzles();
+    m_selectedScreenMenu = Constants::ScreenMenuMain;
+}
+
+bool WAPersister::StartAfresh(Serialization::IDataSerializer& serializer) {
+    std::optional<Content> content = LoadContent();
+    if (!content) return false;
+    GameProgressData fresh(content->stages);
+    fresh.IsSfxOn = m_progress.IsSfxOn;
+    fresh.IsBgmOn = m_progress.IsBgmOn;
+    m_progress = std::move(fresh);
+    KeepDictionary(*content);
+    UnlockFirstPuzzles();
+    m_selectedScreenMenu = Constants::ScreenMenuMain;
+    Save(serializer);
+    return true;
+}
+
+void WAPersister::UnlockFirstPuzzles() {
     if constexpr (Constants::IsDebugMode) {
         UnlockUpToDebugStage();
     } else if (m_progress.CurSubLevel < 0) {
         UnlockNext();
     }
-    m_selectedScreenMenu = Constants::ScreenMenuMain;
 }
 
 void WAPersister::UnlockUpToDebugStage() {

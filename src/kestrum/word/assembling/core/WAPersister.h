@@ -65,6 +65,11 @@ public:
     // the content has loaded.
     std::shared_ptr<const CWordDictionary> Dictionary() const { return m_dictionary; }
 
+    // Fresh progress from the level content, as on a first install, but with the sound switches
+    // as they are (they are the player's settings, not progress); saved at once. False, with
+    // nothing changed, when the content cannot be loaded (reported).
+    bool StartAfresh(Serialization::IDataSerializer& serializer);
+
     // Unlocks the puzzle after the current one; the current indices stay.
     void UnlockNext();
     // Makes the next puzzle current; false, with nothing changed, after the very last puzzle.
@@ -98,6 +103,8 @@ private:
     void ReconcileShape(const StagesData& content, std::vector<std::string>& repairs);
     // Revealed positions and extra words that no play could have saved.
     void RepairSubLevels(const CWordDictionary& dictionary, std::vector<std::string>& repairs);
+    // What a start unlocks: the first puzzle of fresh progress, or every stage up to the debug one.
+    void UnlockFirstPuzzles();
     void UnlockUpToDebugStage();
 
     GameProgressData m_progress;

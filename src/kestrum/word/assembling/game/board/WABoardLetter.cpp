@@ -27,7 +27,7 @@ void WABoardLetter::StartBoardLetter(Platform::SpriteHandle box, Platform::Sprit
     if (m_letter != nullptr) {
         m_letter->sprite = std::move(letter);
         m_letter->SetNativeSize();
-        m_letter->Owner().Rect().localScale = {kLetterScale, kLetterScale, 1.0f};
+        m_letter->Owner().Rect().localScale = {m_letterScale, m_letterScale, 1.0f};
         m_letter->SetEnabled(false);
     }
 }

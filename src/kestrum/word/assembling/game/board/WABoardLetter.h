@@ -25,7 +25,11 @@ public:
     WABoardLetter() = default;
     // A copy points at its own images (after the remap) and gathers its own tweens when initialised.
     WABoardLetter(const WABoardLetter& other)
-        : ComponentOf(other), m_box(other.m_box), m_letter(other.m_letter), m_revealTweenId(other.m_revealTweenId) {}
+        : ComponentOf(other),
+          m_box(other.m_box),
+          m_letter(other.m_letter),
+          m_revealTweenId(other.m_revealTweenId),
+          m_letterScale(other.m_letterScale) {}
     void RemapReferences(const Platform::CloneMap& map) override;
 
     // Gathers the reveal tweens of the box's subtree and hides the box until a word needs it.
@@ -43,6 +47,7 @@ public:
     Platform::Image* m_box = nullptr;     // the box background
     Platform::Image* m_letter = nullptr;  // the letter glyph
     std::string m_revealTweenId = kRevealTweenId;
+    float m_letterScale = kLetterScale;  // the glyph's size relative to its sprite, set when the box starts
 
 private:
     std::unique_ptr<Tween::CTweenChainer> m_revealTweens;
