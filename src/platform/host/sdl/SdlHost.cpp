@@ -104,7 +104,10 @@ void SdlHost::ToggleFullscreen() {
         return;
     }
     m_windowState.fullscreen = fullscreen;
-    if (fullscreen) m_windowState.width = width, m_windowState.height = height;
+    if (fullscreen) {
+        m_windowState.width = width;
+        m_windowState.height = height;
+    }
     m_log.Info(fullscreen ? "the window fills the screen" : "the window is back to its own size");
 }
 
