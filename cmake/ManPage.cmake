@@ -1,8 +1,9 @@
 # Writes the man page (section 6) from the program's own --help text, so that the two never
 # differ:  cmake -DPROGRAM=<glimora-word> -DVERSION=<x.y.z> -DOUTPUT=<glimora-word.6> -P ManPage.cmake
 # The help's "Usage:" line is the synopsis, the line after it the description, each "  --name VALUE
-# text" line an option, and a "Files:" section the files; a line indented as far as the texts
-# carries on the text above it.
+# text" line an option, a "Keys in the window:" section the keys and a "Files:" section the files;
+# a line indented as far as the texts carries on the text above it.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed: ${result}")
@@ -34,6 +35,9 @@ foreach(line IN LISTS lines)
   elseif(line STREQUAL "Options:")
     string(APPEND page ".SH OPTIONS\n")
     set(section options)
+  elseif(line STREQUAL "Keys in the window:")
+    string(APPEND page ".SH KEYS\nIn the window:\n")
+    set(section keys)
   elseif(line STREQUAL "Files:")
     string(APPEND page ".SH FILES\n")
     set(section files)
@@ -53,6 +57,10 @@ foreach(line IN LISTS lines)
     else()
       string(APPEND page ".TP\n.B ${name}\n${text}\n")
     endif()
+  elseif(section STREQUAL "keys" AND line MATCHES "^  (.*[^ ])  +(.*)$")
+    roff_text(key_names "${CMAKE_MATCH_1}")
+    roff_text(text "${CMAKE_MATCH_2}")
+    string(APPEND page ".TP\n.B ${key_names}\n${text}\n")
   elseif(section STREQUAL "files" AND line MATCHES "^  (.*)$")
     roff_text(text "${CMAKE_MATCH_1}")
     string(APPEND page ".TP\n.I ${text}\n")

@@ -106,6 +106,11 @@ std::string UsageText() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += left + std::string(o.help) + "\n";
     }
+    text += "\nKeys in the window:\n"
+            "  a letter            join the first free wheel letter that shows it\n"
+            "  Backspace, Enter    take the last letter off; submit the word\n"
+            "  Space, Escape       shuffle the wheel; close a message, or go back to the menu\n"
+            "  F11, Alt+Enter      fill the screen, or go back to the window's own size\n";
     text += "\nFiles:\n"
             "  $XDG_DATA_HOME/glimora-word (else ~/.local/share/glimora-word)\n"
             "                      the progress, the window's size and the cached pictures\n"
