@@ -2,8 +2,8 @@
 # The terminal stays quiet and the log goes to a file: a headless run prints nothing but warnings
 # and errors, every line lands in glimora-word.log in the state directory ($XDG_STATE_HOME, else
 # ~/.local/state, a relative XDG_STATE_HOME ignored), each start moves the last two runs' files to
-# .log.1 and .log.2, --verbose prints every line as well, and a log that cannot be kept is one
-# warning while the game plays on.
+# .log.1 and .log.2, --verbose prints every line as well, a log that cannot be kept is one
+# warning while the game plays on, and no library's own complaints reach the terminal.
 set -u
 program="$(realpath "$1")"
 assets="$(realpath "$2")"
@@ -56,4 +56,10 @@ run 2 XDG_STATE_HOME="$work/blocked"
 [ "$(wc -l < "$work/err")" -eq 1 ] || fail "not one line for a log that cannot be kept: $(cat "$work/err")"
 grep -q '^warning: this run keeps no log file: cannot create ' "$work/err" || fail "an unexpected warning: $(cat "$work/err")"
 grep -q '"CurSubLevel"' "$work/data/wadata.txt" || fail "the game did not play on"
+# A window on a machine without a sound card: the sound library's own complaints stay off the
+# terminal, which shows the game's warnings alone.
+env XDG_STATE_HOME="$work/state" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa "$program" --frames 5 --assets "$assets" \
+    --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "the windowed run exited $?: $(cat "$work/err")"
+[ -s "$work/out" ] && fail "a quiet windowed run printed: $(cat "$work/out")"
+grep -Ev '^(warning|error): ' "$work/err" && fail "lines not of the game's on stderr: $(cat "$work/err")"
 echo "e2e log file: ok"
