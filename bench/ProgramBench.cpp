@@ -102,7 +102,7 @@ void MeasureLaunches(benchmark::State& state, const std::vector<std::string>& ar
 
 void MeasureHeadlessStart(benchmark::State& state, const LaunchClock& clock) {
     TempDirectory data("startup-headless");
-    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--frames", "1", "--data-dir", data.path.string()};
+    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--verbose", "--headless", "--frames", "1", "--data-dir", data.path.string()};
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
                     data.path / "log.txt", "offscreen", clock);
 }
@@ -131,7 +131,7 @@ void StartupHeadlessHugeSettings(benchmark::State& state) {
         }
         out << '}';
     }
-    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--headless", "--frames", "1", "--data-dir",
+    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--verbose", "--headless", "--frames", "1", "--data-dir",
                                            data.path.string(), "--settings", settings.string()};
     const auto env = EnvironmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     const fs::path log = data.path / "log.txt";
@@ -155,7 +155,7 @@ void MeasureWindowedStart(benchmark::State& state, const LaunchClock& clock) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return state.SkipWithError("no display");
     TempDirectory data("startup-windowed");
-    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--frames", "1", "--data-dir", data.path.string()};
+    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--verbose", "--frames", "1", "--data-dir", data.path.string()};
     MeasureLaunches(state, argv, EnvironmentWith({{"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}}),
                     data.path / "log.txt", "in a window", clock);
 }
@@ -187,7 +187,7 @@ void WindowedMenuFrame(benchmark::State& state) {
     const fs::path settings = data.path / "unpaced.json";
     std::ofstream(settings) << R"({"window": {"vsync": false}, "frame": {"target_fps": 1000}})";
     const fs::path log = data.path / "log.txt";
-    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--frames", "600", "--settings", settings.string(),
+    const std::vector<std::string> argv = {GLIMORA_BENCH_GAME, "--verbose", "--frames", "600", "--settings", settings.string(),
                                            "--data-dir", data.path.string()};
     const auto env = EnvironmentWith({{"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}});
     const std::regex rate(R"(stopped after \d+ frames \(([0-9.]+) frames per second\))");

@@ -40,14 +40,15 @@ target_include_directories(game PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(game PRIVATE GLIMORA_VERSION="${PROJECT_VERSION}")
 set_target_properties(game PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${GLIMORA_WEB_OUTPUT}" SUFFIX ".js")
 
-# The bundle: the shipped and generated assets (not the sample catalogue of the promo server) and
-# the fonts text is drawn with.
+# The bundle: the shipped and generated assets (not the sample catalogue of the promo server, nor
+# the desktop's icons: the page has its own) and the fonts text is drawn with.
 set(web_fonts /usr/share/fonts/truetype/dejavu)
 target_link_options(game PRIVATE ${web_flags}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMAX_WEBGL_VERSION=1 -sFETCH=1 -lGL -lopenal -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "--preload-file=${GLIMORA_WEB_ASSETS}@/assets" "--exclude-file=${GLIMORA_WEB_ASSETS}/promo"
+  "--exclude-file=${GLIMORA_WEB_ASSETS}/icons"
   "--preload-file=${web_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "--preload-file=${web_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 # Packed files do not make the link run again by themselves; these change whenever they do.
@@ -59,4 +60,8 @@ set_property(TARGET game APPEND PROPERTY LINK_DEPENDS
 add_custom_command(OUTPUT "${GLIMORA_WEB_OUTPUT}/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/src/app/web/index.html "${GLIMORA_WEB_OUTPUT}/index.html"
   DEPENDS ${PROJECT_SOURCE_DIR}/src/app/web/index.html)
-add_custom_target(web_page ALL DEPENDS "${GLIMORA_WEB_OUTPUT}/index.html")
+# The page's icon is the game's, as the art drew it for the desktop.
+add_custom_command(OUTPUT "${GLIMORA_WEB_OUTPUT}/icon.png"
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLIMORA_WEB_ASSETS}/icons/glimora-word-128.png "${GLIMORA_WEB_OUTPUT}/icon.png"
+  DEPENDS ${GLIMORA_WEB_ASSETS}/icons/glimora-word-128.png)
+add_custom_target(web_page ALL DEPENDS "${GLIMORA_WEB_OUTPUT}/index.html" "${GLIMORA_WEB_OUTPUT}/icon.png")

@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "app/BuiltInSettings.h"
+#include "app/WindowMemory.h"
 #include "platform/core/FrameClock.h"
+#include "platform/files/DataDirectory.h"
 #include "platform/host/NullHost.h"
 #include "platform/host/SoftwareOffscreen.h"
 #include "platform/host/sdl/SdlHostModule.h"
@@ -62,18 +64,36 @@ constexpr long long kDefaultWidth = 540;
 constexpr long long kDefaultHeight = 960;
 constexpr long long kMinSide = 64;
 constexpr long long kMaxSide = 4096;
+// The picture the art draws for the window's icon, in the assets' icons folder.
+constexpr const char* kWindowIconFile = "glimora-word-128.png";
 
-// The SDL host from its module beside the program. The module stays loaded until the process
-// ends, since SDL's libraries leave threads and exit handlers behind. None, with the reason, when
-// it cannot be loaded.
-std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& error) {
+// The folder the program itself is in; empty when the system does not say.
+std::filesystem::path ProgramDirectory() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path module = (ec ? std::filesystem::path() : exe.parent_path()) / GLIMORA_SDL_HOST_MODULE;
-    if (!std::filesystem::exists(module, ec)) {
-        error = "there is no " + module.string();
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// The SDL host from its module beside the program, or in an installed program's library folder
+// (lib/glimora-word beside its bin). Only those two places, both found from the program's own
+// path: never the working directory or a variable, through which foreign code could be loaded.
+// The module stays loaded until the process ends, since SDL's libraries leave threads and exit
+// handlers behind. None, with the reason, when it cannot be loaded.
+std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& error) {
+    const std::filesystem::path programDir = ProgramDirectory();
+    if (programDir.empty()) {
+        error = "the program's own folder is not known";
         return nullptr;
     }
+    const std::filesystem::path beside = programDir / GLIMORA_SDL_HOST_MODULE;
+    const std::filesystem::path installed = programDir.parent_path() / "lib" / "glimora-word" / GLIMORA_SDL_HOST_MODULE;
+    std::error_code ec;
+    const bool besideExists = std::filesystem::exists(beside, ec);
+    if (!besideExists && !std::filesystem::exists(installed, ec)) {
+        error = "there is no " + installed.lexically_normal().string() + " or " + beside.string();
+        return nullptr;
+    }
+    const std::filesystem::path& module = besideExists ? beside : installed;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* reason = dlerror();
@@ -92,32 +112,51 @@ std::unique_ptr<Platform::Host> LoadSdlHost(Platform::Log& log, std::string& err
 
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option) {
     if (option) return *option;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+    // Beside the program in a build; in share/glimora-word beside its bin once installed.
+    const std::filesystem::path programDir = ProgramDirectory();
+    if (!programDir.empty()) {
+        std::error_code ec;
+        for (const auto& candidate : {programDir / "assets", programDir.parent_path() / "share" / "glimora-word"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     return GLIMORA_DEFAULT_ASSETS_DIR;
 }
 
 Application::Application(CommandLine options)
-    : m_options(std::move(options)), m_consoleSink(m_log.AddSink(Platform::ConsoleLogSink(true))) {}
+    : m_options(std::move(options)), m_consoleSink(m_log.AddSink(Platform::ConsoleLogSink(m_options.verbose))) {
+    // The terminal shows warnings and errors unless asked for more; the file keeps every line.
+    const std::optional<std::filesystem::path> stateDir = Platform::ResolveStateDirectory();
+    if (!stateDir) {
+        m_log.Warning("neither XDG_STATE_HOME nor HOME names an absolute directory; this run keeps no log file");
+        return;
+    }
+    std::string error;
+    m_logFile = Platform::LogFile::Open(*stateDir, error);
+    if (m_logFile) m_fileSink = m_log.AddSink(m_logFile->Sink());
+    else m_log.Warning("this run keeps no log file: " + error);
+}
 
 std::optional<int> Application::Prepare() {
     m_assetsDir = ResolveAssetsDirectory(m_options.assetsDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(m_assetsDir, ec))
         m_log.Error("assets folder " + m_assetsDir.string() + " does not exist");
+    else
+        m_log.Info("the assets are in " + m_assetsDir.lexically_normal().string());
     std::string builtInProblem;
     const auto builtIn = Platform::Settings::Parse(kBuiltInSettings, builtInProblem);
     m_settings.LoadDefaults(m_assetsDir / "settings.json", m_log, builtIn.value_or(Platform::Settings::Json::object()));
     // A file named on the command line that cannot be read is a mistake on the command line.
     if (m_options.settingsFile) {
+        const auto windowSize = [this] {
+            return std::pair(m_settings.GetInt("window.width", 0), m_settings.GetInt("window.height", 0));
+        };
+        const auto shippedSize = windowSize();
         if (const auto unreadable = m_settings.ApplyFile(*m_options.settingsFile, m_log)) {
             m_log.Error("cannot read the settings: " + *unreadable);
             return 2;
         }
+        m_windowSizeGiven = windowSize() != shippedSize;
     }
     std::optional<ScriptPlayer> script;
     if (m_options.scriptFile) {
@@ -207,6 +246,16 @@ int Application::Run() {
         static_cast<int>(m_settings.GetIntInRange("window.width", kDefaultWidth, kMinSide, kMaxSide, m_log));
     hostOptions.height =
         static_cast<int>(m_settings.GetIntInRange("window.height", kDefaultHeight, kMinSide, kMaxSide, m_log));
+    // The window opens as the player left it, unless the settings name its size.
+    std::optional<WindowMemory> windowMemory;
+    if (!m_options.headless) {
+        windowMemory.emplace(m_log, m_game->Storage());
+        if (const auto kept = windowMemory->Load(static_cast<int>(kMinSide), static_cast<int>(kMaxSide))) {
+            hostOptions.window = *kept;
+            if (m_windowSizeGiven) hostOptions.window.width = hostOptions.window.height = 0;
+        }
+    }
+    hostOptions.icon = m_assetsDir / "icons" / kWindowIconFile;
     hostOptions.vsync = m_settings.GetBool("window.vsync", true);
     hostOptions.fontRegular = m_settings.GetString("fonts.regular", hostOptions.fontRegular.string());
     hostOptions.fontBold = m_settings.GetString("fonts.bold", hostOptions.fontBold.string());
@@ -235,6 +284,8 @@ int Application::Run() {
     // However the loop ended (frame limit, quit, a termination signal, the window closed), the
     // world hears it once here, on the frame thread, while every object is still whole.
     m_game->Finish();
+    if (const std::optional<Platform::WindowState> window = m_host->Window(); window && windowMemory)
+        windowMemory->Save(*window);
     int exitCode = world.ExitCode();
     if (m_options.screenshotFile && !m_game->SaveScreenshot(*m_options.screenshotFile)) exitCode = exitCode ? exitCode : 1;
 

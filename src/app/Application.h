@@ -11,6 +11,7 @@
 #include "app/GameRuntime.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
+#include "platform/files/LogFile.h"
 #include "platform/host/Host.h"
 
 namespace Glimora::App {
@@ -43,16 +44,22 @@ private:
     CommandLine m_options;
     Platform::Log m_log;
     Platform::Connection m_consoleSink;
+    // Every line of the run, whatever the terminal shows; none when no file can be kept.
+    std::unique_ptr<Platform::LogFile> m_logFile;
+    Platform::Connection m_fileSink;
     Platform::Settings m_settings;
     std::filesystem::path m_assetsDir;
     std::filesystem::path m_dataDir;
+    // The settings file names the window's size, which then wins over the size the player left.
+    bool m_windowSizeGiven = false;
     // A window with SDL, or the null host headless; it outlives the game, whose parts use its
     // sound and renderer.
     std::unique_ptr<Platform::Host> m_host;
     std::unique_ptr<GameRuntime> m_game;
 };
 
-// The assets folder: the option when given, else "assets" beside the program, else the build's.
+// The assets folder: the option when given, else "assets" beside the program, else an installed
+// program's share/glimora-word, else the build's.
 std::filesystem::path ResolveAssetsDirectory(const std::optional<std::filesystem::path>& option);
 
 }  // namespace Glimora::App

@@ -63,6 +63,8 @@ const std::vector<Option>& Options() {
          }},
         {"--screenshot", "FILE", "save the last frame as a PNG file at exit",
          [](CommandLine& c, const std::string& v) { return SetPath(c.screenshotFile, v, "--screenshot"); }},
+        {"--verbose", "", "print every line of the log on the terminal, not only warnings and errors",
+         [](CommandLine& c, const std::string&) { return c.verbose = true, std::optional<std::string>{}; }},
     };
     return options;
 }
@@ -104,6 +106,16 @@ std::string UsageText() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += left + std::string(o.help) + "\n";
     }
+    text += "\nKeys in the window:\n"
+            "  a letter            join the first free wheel letter that shows it\n"
+            "  Backspace, Enter    take the last letter off; submit the word\n"
+            "  Space, Escape       shuffle the wheel; close a message, or go back to the menu\n"
+            "  F11, Alt+Enter      fill the screen, or go back to the window's own size\n";
+    text += "\nFiles:\n"
+            "  $XDG_DATA_HOME/glimora-word (else ~/.local/share/glimora-word)\n"
+            "                      the progress, the window's size and the cached pictures\n"
+            "  $XDG_STATE_HOME/glimora-word/glimora-word.log (else ~/.local/state/glimora-word)\n"
+            "                      every line of the log of the last run; .log.1 and .log.2 the runs before\n";
     return text;
 }
 

@@ -23,6 +23,7 @@ struct CommandLine {
     bool autoplay = false;                                // a bot plays the puzzles
     std::optional<std::filesystem::path> autoplayShots;   // where the bot keeps a screenshot per puzzle
     std::optional<std::uint32_t> seed;                    // the run's seed: the game's choices repeat
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
 };
 
 // Headless runs repeat themselves with this seed unless --seed gives another.

@@ -32,7 +32,7 @@ grep -Eq '\{"name":"bgm_menu","kind":"music","volume":(1(\.0+)?|0\.0*[1-9][0-9]*
 # and runs without a window.
 mkdir -p "$work/alone"
 cp "$program" "$work/alone/"
-SDL_VIDEODRIVER=dummy "$work/alone/$(basename "$program")" --frames 5 --assets "$assets" --data-dir "$work/data3" \
+SDL_VIDEODRIVER=dummy "$work/alone/$(basename "$program")" --verbose --frames 5 --assets "$assets" --data-dir "$work/data3" \
     >"$work/stdout" 2>"$work/stderr" || fail "a run without the SDL host exited $?: $(cat "$work/stderr")"
 grep -q '^warning: no window can be opened (there is no .*glimora_sdl_host.so); the game runs without one$' "$work/stderr" \
   || fail "no warning of the missing SDL host: $(cat "$work/stderr")"

@@ -186,7 +186,7 @@ wait 1
 dump $work/rate-answered.txt
 quit
 SCRIPT
-"$program" --headless --frames 5000 --assets "$assets" --data-dir "$work/rate-data" --script "$work/rate.script" \
+"$program" --headless --verbose --frames 5000 --assets "$assets" --data-dir "$work/rate-data" --script "$work/rate.script" \
     >"$work/rate.out" 2>"$work/rate.err" || fail "the rate run exited $?: $(cat "$work/rate.err")"
 [ -s "$work/rate.err" ] && fail "the rate run wrote to stderr: $(cat "$work/rate.err")"
 expect "$work/rate-shown.txt" 'RateView' "the fifth scene load did not show the rate prompt"

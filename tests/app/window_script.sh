@@ -14,10 +14,10 @@ for mode in headless window; do
   sed "s|DUMP|$work/$mode.txt|" "$script_template" > "$work/$mode.script"
 done
 
-"$program" --headless --assets "$assets" --data-dir "$work/data1" --script "$work/headless.script" \
+"$program" --headless --verbose --assets "$assets" --data-dir "$work/data1" --script "$work/headless.script" \
   >"$work/headless.out" 2>"$work/headless.err" || fail "headless run failed: $(cat "$work/headless.err")"
 timeout 120 xvfb-run -a -s '-screen 0 1080x1920x24' \
-  "$program" --assets "$assets" --data-dir "$work/data2" --script "$work/window.script" \
+  "$program" --verbose --assets "$assets" --data-dir "$work/data2" --script "$work/window.script" \
   >"$work/window.out" 2>"$work/window.err" || fail "windowed run failed: $(cat "$work/window.err")"
 
 grep -q '^events:' "$work/headless.txt" || fail "no state dump"

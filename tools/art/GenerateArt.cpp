@@ -4,11 +4,13 @@
 //   glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR
 //   glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER
 //   glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --contact-sheet SHEET_PNG
+//   glimora-art --icons FOLDER --fonts DEJAVU_DIR
 //
 // The first writes ASSETS_DIR/sprites/<group>/<id>.png and ASSETS_DIR/sprites/manifest.json; the
 // second draws the icons and thumbnails a cross-promotion catalogue names into FOLDER, under the
 // last "/" segment of each path; the third draws every level picture, labelled, into one PNG to look
-// at. The same inputs give the same bytes. Problems go to standard
+// at; the fourth draws the game's own icon at every size a desktop asks for into FOLDER
+// (glimora-word-<size>.png). The same inputs give the same bytes. Problems go to standard
 // error with exit code 1; bad usage is 2.
 #include <cstdio>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "ArtBook.h"
 #include "StageArt.h"
 #include "PromoArt.h"
@@ -26,7 +29,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --out ASSETS_DIR\n"
                  "       glimora-art --promo CATALOGUE_JSON --fonts DEJAVU_DIR --out FOLDER\n"
-                 "       glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --contact-sheet SHEET_PNG\n");
+                 "       glimora-art --content STAGEDATA_JSON --fonts DEJAVU_DIR --contact-sheet SHEET_PNG\n"
+                 "       glimora-art --icons FOLDER --fonts DEJAVU_DIR\n");
     return 2;
 }
 
@@ -59,7 +63,7 @@ int DrawPromo(const std::string& catalogueFile, const std::string& fontsDir, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentFile, promoFile, fontsDir, outDir, sheetFile;
+    std::string contentFile, promoFile, fontsDir, outDir, sheetFile, iconsDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -73,8 +77,18 @@ int main(int argc, char** argv) {
             outDir = argv[++i];
         else if (option == "--contact-sheet")
             sheetFile = argv[++i];
+        else if (option == "--icons")
+            iconsDir = argv[++i];
         else
             return Usage();
+    }
+    if (!iconsDir.empty()) {
+        if (fontsDir.empty() || !contentFile.empty() || !promoFile.empty() || !outDir.empty() || !sheetFile.empty())
+            return Usage();
+        std::string error;
+        const auto fonts = Glimora::Art::FontSet::Load(fontsDir, &error);
+        if (!fonts) return Fail(error);
+        return Report(Glimora::Art::DrawAppIcons(*fonts, iconsDir));
     }
     if (contentFile.empty() == promoFile.empty() || fontsDir.empty() || outDir.empty() == sheetFile.empty() ||
         (!sheetFile.empty() && contentFile.empty()))

@@ -24,4 +24,10 @@ std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<st
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> ResolveStateDirectory() {
+    if (const auto xdg = AbsoluteFrom("XDG_STATE_HOME")) return *xdg / "glimora-word";
+    if (const auto home = AbsoluteFrom("HOME")) return *home / ".local" / "state" / "glimora-word";
+    return std::nullopt;
+}
+
 }  // namespace Platform

@@ -12,4 +12,8 @@ namespace Platform {
 // in whatever directory it happened to be started from.
 std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<std::filesystem::path>& override);
 
+// Where the app keeps what it writes about its runs (the log): $XDG_STATE_HOME/glimora-word, else
+// $HOME/.local/state/glimora-word, by the same rules. None when neither names a place.
+std::optional<std::filesystem::path> ResolveStateDirectory();
+
 }  // namespace Platform

@@ -20,10 +20,19 @@ class InputSystem;
 class SpriteStore;
 class World;
 
+// A desktop window's size and whether it fills the screen, kept from one run to the next.
+struct WindowState {
+    int width = 0;  // the window's size when it does not fill the screen
+    int height = 0;
+    bool fullscreen = false;
+};
+
 // What the program asks of a host; the values have been checked against their ranges.
 struct HostOptions {
-    int width = 540;
+    int width = 540;  // the frame's size; a window of another size shows it letterboxed
     int height = 960;
+    WindowState window;  // a window's own size (0: the frame's) and whether it fills the screen
+    std::filesystem::path icon;  // a PNG for the window's icon; none when empty
     bool vsync = true;
     std::filesystem::path fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -58,6 +67,8 @@ public:
     // Where the player's data is kept: the one asked for, else the platform's own place; none
     // when there is no such place.
     virtual std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) = 0;
+    // The window as the player left it, to open it so next time; none for a host without one.
+    virtual std::optional<WindowState> Window() const { return std::nullopt; }
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <vector>
@@ -167,9 +168,25 @@ private:
     int m_channel;
 };
 
+// What ALSA would print of a failure; nothing: the reason reaches the log through SDL's error.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA reports every step of a failure on standard error by itself (nine lines on a machine
+// without a sound card), past the game's log. SDL loads the library when its sound starts; loaded
+// first here, the same copy of it keeps quiet. Without the library there is nothing to quieten.
+void QuietenAlsa() {
+    // Kept loaded for the process: SDL uses it.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(QuietAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(Log& log, std::string& error) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

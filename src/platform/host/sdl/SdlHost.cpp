@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/files/DataDirectory.h"
+#include "platform/files/Files.h"
+#include "platform/images/ImageCodec.h"
 #include "platform/host/sdl/MixerAudioDevice.h"
 #include "platform/host/sdl/SdlRenderer.h"
 #include "platform/input/InputSystem.h"
@@ -31,6 +33,9 @@ RendererOptions SdlRendererOptions(const HostOptions& options, bool window) {
     rendererOptions.fontRegular = options.fontRegular;
     rendererOptions.fontBold = options.fontBold;
     rendererOptions.window = window;
+    rendererOptions.windowWidth = options.window.width;
+    rendererOptions.windowHeight = options.window.height;
+    rendererOptions.fullscreen = options.window.fullscreen;
     return rendererOptions;
 }
 
@@ -48,10 +53,62 @@ bool SdlHost::Start(const HostOptions& options, const SpriteStore& sprites) {
         m_renderer = SdlRenderer::Create(rendererOptions, sprites, m_log);
     }
     if (!m_renderer) return false;
+    if (m_renderer->Window() != nullptr)
+        m_windowState.fullscreen = (SDL_GetWindowFlags(m_renderer->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     m_log.Info("drawing with the " + m_renderer->RendererName() + " renderer" +
-               (rendererOptions.window ? " in a window" : " offscreen"));
+               (rendererOptions.window ? " in a window" : " offscreen") +
+               (m_windowState.fullscreen ? ", filling the screen" : ""));
+    if (m_renderer->Window() != nullptr) {
+        // A window opened filling the screen comes back to the size it was asked for.
+        m_windowState.width = options.window.width > 0 ? options.window.width : options.width;
+        m_windowState.height = options.window.height > 0 ? options.window.height : options.height;
+        if (!options.icon.empty()) SetWindowIcon(options.icon);
+    }
     OpenAudio();
     return true;
+}
+
+void SdlHost::SetWindowIcon(const std::filesystem::path& file) {
+    std::string error;
+    const auto bytes = Files::ReadBytes(file, &error, kMaxIconBytes);
+    std::optional<ImageData> icon;
+    if (bytes) icon = ImageCodec::Decode(*bytes, &error);
+    SDL_Surface* surface = icon ? SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                                     icon->width * 4, SDL_PIXELFORMAT_RGBA32)
+                                : nullptr;
+    if (surface == nullptr) {
+        m_log.Warning("the window has no icon: " + (error.empty() ? std::string(SDL_GetError()) : error));
+        return;
+    }
+    // SDL copies the pixels.
+    SDL_SetWindowIcon(m_renderer->Window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+std::optional<WindowState> SdlHost::Window() const {
+    if (!ShowsFrames()) return std::nullopt;
+    WindowState state = m_windowState;
+    // Filling the screen, the window's size is the screen's: the one to come back to was kept.
+    if (!state.fullscreen) SDL_GetWindowSize(m_renderer->Window(), &state.width, &state.height);
+    return state;
+}
+
+void SdlHost::ToggleFullscreen() {
+    SDL_Window* window = m_renderer->Window();
+    const bool fullscreen = !m_windowState.fullscreen;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        m_log.Warning(std::string("the window cannot ") + (fullscreen ? "fill the screen: " : "leave the full screen: ") +
+                      SDL_GetError());
+        return;
+    }
+    m_windowState.fullscreen = fullscreen;
+    if (fullscreen) {
+        m_windowState.width = width;
+        m_windowState.height = height;
+    }
+    m_log.Info(fullscreen ? "the window fills the screen" : "the window is back to its own size");
 }
 
 void SdlHost::OpenAudio() {
@@ -120,6 +177,13 @@ bool SdlHost::PumpEvents(InputSystem& input, World& world, bool scriptedPointer)
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // F11 and Alt+Enter are the window's, not the game's (Enter alone submits a word).
+                const bool altEnter = (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+                                      (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (event.key.keysym.sym == SDLK_F11 || altEnter) {
+                    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) ToggleFullscreen();
+                    break;
+                }
                 std::string name = SDL_GetKeyName(event.key.keysym.sym);
                 for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 input.Key(KeyEvent(name, event.type == SDL_KEYDOWN));

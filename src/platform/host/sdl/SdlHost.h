@@ -33,16 +33,26 @@ public:
     AudioDevice* Audio() override { return m_audio.get(); }
     IAddressOpener& AddressOpener() override { return m_opener; }
     std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& asked) override;
+    std::optional<WindowState> Window() const override;
 
 private:
+    // An icon larger than this is not one.
+    static constexpr std::uintmax_t kMaxIconBytes = 4 * 1024 * 1024;
+
     // The sound card, else (there is none) nothing: the world's simulated device plays.
     void OpenAudio();
+    // The picture in the PNG file as the window's icon; a warning when it cannot be.
+    void SetWindowIcon(const std::filesystem::path& file);
+    // Between filling the screen (the frame letterboxed in it) and the window's own size.
+    void ToggleFullscreen();
 
     Log& m_log;
     std::unique_ptr<FrameClock> m_clock;
     std::unique_ptr<SdlRenderer> m_renderer;
     std::unique_ptr<AudioDevice> m_audio;
     SystemAddressOpener m_opener;
+    // Whether the window fills the screen, and the size it comes back to when it does.
+    WindowState m_windowState;
 };
 
 }  // namespace Platform

@@ -118,8 +118,11 @@ bool SdlRenderer::Open() {
             m_log.Error(std::string("no window can be opened: ") + SDL_GetError());
             return false;
         }
+        const int windowWidth = m_options.windowWidth > 0 ? m_options.windowWidth : m_options.width;
+        const int windowHeight = m_options.windowHeight > 0 ? m_options.windowHeight : m_options.height;
+        const Uint32 fullscreen = m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    m_options.width, m_options.height, SDL_WINDOW_RESIZABLE);
+                                    windowWidth, windowHeight, SDL_WINDOW_RESIZABLE | fullscreen);
         if (m_window == nullptr) {
             m_log.Error(std::string("no window can be opened: ") + SDL_GetError());
             return false;

@@ -31,6 +31,9 @@ struct RendererOptions {
     int width = 540;
     int height = 960;
     bool window = false;        // false: an offscreen surface
+    int windowWidth = 0;        // the window's own size, the frame letterboxed in it (0: the frame's)
+    int windowHeight = 0;
+    bool fullscreen = false;    // the window fills the screen, the frame letterboxed in it
     bool vsync = true;          // window only
     std::string title = "Glimora Word";
     std::filesystem::path fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
