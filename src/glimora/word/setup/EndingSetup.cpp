@@ -91,6 +91,8 @@ Platform::Text& ShadowedText(SceneObject& parent, const std::string& name, Vecto
     return label;
 }
 
+}  // namespace
+
 Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 position, const std::string& text,
                       int fontSize, Color color) {
     return AddText(Child(parent, name, position, {900.0f, fontSize * 1.5f}), text, fontSize, color);
@@ -132,6 +134,22 @@ SceneObject& PopUpPanel(SceneObject& view, const Platform::SpriteStore& sprites,
     sink.m_scaleData = {Tween::ScaleData(Vector2(0.9f, 0.9f), Timing(kHideSeconds, Tween::Easing::InQuad))};
     return panel;
 }
+
+void LetPanelGrow(SceneObject& panel) {
+    for (const char* part : {"Shadow", "Bg"}) {
+        SceneObject& picture = *panel.Find(part);
+        const Vector2 offset = picture.Rect().anchoredPosition;
+        Stretch(picture);
+        picture.Rect().anchoredPosition = offset;
+    }
+}
+
+Platform::Text& AtTopEdge(Platform::Text& text) {
+    text.Owner().Rect().anchorMin = text.Owner().Rect().anchorMax = {0.5f, 1.0f};
+    return text;
+}
+
+namespace {
 
 // The dark see-through pill with a coin at its left end, as on the counter of the top bar;
 // returns the object of its number.
@@ -338,18 +356,10 @@ WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStor
     SceneObject& view = View(mainCanvas, "Words", GWBonusWordBook::kScreenId, screen);
     GWBonusWordBook::Layout layout;
     SceneObject& panel = PopUpPanel(view, sprites, {kBookWidth, layout.heightWithoutRows + layout.rowHeight});
-    // The panel grows with its rows: its picture follows its size, the heading keeps to its top
-    // edge and the closing line to its bottom edge.
-    for (const char* part : {"Shadow", "Bg"}) {
-        SceneObject& picture = *panel.Find(part);
-        const Vector2 offset = picture.Rect().anchoredPosition;
-        Stretch(picture);
-        picture.Rect().anchoredPosition = offset;
-    }
-    const auto atTop = [](Platform::Text& text) -> Platform::Text& {
-        text.Owner().Rect().anchorMin = text.Owner().Rect().anchorMax = {0.5f, 1.0f};
-        return text;
-    };
+    // The panel grows with its rows: the heading keeps to its top edge and the closing line to its
+    // bottom edge.
+    LetPanelGrow(panel);
+    const auto atTop = AtTopEdge;
     atTop(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
     Platform::Text& summary = atTop(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
     summary.bold = false;

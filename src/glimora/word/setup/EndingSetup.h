@@ -3,6 +3,8 @@
 // the main canvas.
 #pragma once
 
+#include <string>
+
 #include "glimora/word/core/ending/GWEnding.h"
 #include "glimora/word/core/game/GWBonusWordBook.h"
 #include "glimora/word/core/game/GWButtonClaimBonus.h"
@@ -11,6 +13,7 @@
 #include "platform/render/SpriteStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Glimora::Word {
 
@@ -44,6 +47,22 @@ struct AdsView {
 // while the bubble shows, and a tap closes it sooner.
 AdsView BuildAdsView(Platform::SceneObject& mainCanvas, const Platform::SpriteStore& sprites,
                      Platform::SceneObject& wordBubble);
+
+// The parts the pop-up views are made of, for the views built elsewhere to look the same.
+// A label of one line, bold, 900 units wide.
+Platform::Text& Label(Platform::SceneObject& parent, const std::string& name, Platform::Vector2 position,
+                      const std::string& text, int fontSize, Platform::Color color);
+// A hidden full-screen view under canvas: its screen (set in screen), and a fade of the whole
+// view in and out.
+Platform::SceneObject& View(Platform::SceneObject& canvas, const std::string& name, const std::string& viewId,
+                            Kestrum::UI::CScreen*& screen);
+// The rounded panel of a pop-up view over a dimmed screen ("Dim", which takes every touch around
+// it). The panel pops as the view shows and sinks a little as it hides.
+Platform::SceneObject& PopUpPanel(Platform::SceneObject& view, const Platform::SpriteStore& sprites, Platform::Vector2 size);
+// Lets a pop-up panel change its height later: its pictures follow its size.
+void LetPanelGrow(Platform::SceneObject& panel);
+// Keeps a label of a growing panel at the panel's top edge, its position counted from there.
+Platform::Text& AtTopEdge(Platform::Text& text);
 
 struct WordsView {
     Kestrum::UI::CScreen& screen;
