@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "glimora/word/core/meaning/GWEndingWords.h"
+#include "glimora/word/core/meaning/GWMeaningBook.h"
 #include "glimora/word/core/meaning/GWMeaningCard.h"
 #include "glimora/word/core/meaning/GWMeaningTable.h"
+#include "kestrum/core/KesEngine.h"
 #include "platform/ui/Text.h"
 #include "support/WorldFixture.h"
 
@@ -95,6 +99,36 @@ TEST_F(EndingWordsTest, ChipsFollowTheWordsInRowsCentredAndTheRestHide) {
     words.Fill({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
     EXPECT_TRUE(chips[7].object->ActiveSelf());
     EXPECT_EQ(words.WordOn(8), "");
+}
+
+class MeaningBookTest : public TestSupport::WorldFixture {
+protected:
+    GWMeaningBook& Started() {
+        auto& book = world->CreateObject("MeaningBook").AddComponent<GWMeaningBook>();
+        book.InitSystem();
+        book.StartSystem(engine);
+        return book;
+    }
+    Kestrum::Core::KesEngine engine;
+};
+
+TEST_F(MeaningBookTest, ReadsTheMeaningsOnceAndALookUpWaitsForTheReading) {
+    std::ofstream(dataDir.path / "meanings_en.txt") << "cat\tFeline mammal\n";
+    resources.AddRoot(dataDir.path);
+    GWMeaningBook& book = Started();
+    // Asked at once, before any frame has picked the reading up.
+    EXPECT_EQ(book.CardText("cat"), "Feline mammal");
+    book.UpdateSystem(0.0f);
+    EXPECT_EQ(book.Table().Size(), 1u);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MeaningBookTest, WithoutTheResourceEveryCardSaysSoAndOneErrorTellsWhy) {
+    GWMeaningBook& book = Started();
+    for (int i = 0; i < 3; ++i) book.UpdateSystem(0.0f);
+    EXPECT_EQ(book.CardText("cat"), GWMeaningTable::kNoMeaning);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "the word meanings meanings_en are missing; every meaning card says that none is known"}));
 }
 
 }  // namespace

@@ -359,9 +359,8 @@ WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStor
     // The panel grows with its rows: the heading keeps to its top edge and the closing line to its
     // bottom edge.
     LetPanelGrow(panel);
-    const auto atTop = AtTopEdge;
-    atTop(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
-    Platform::Text& summary = atTop(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
+    AtTopEdge(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
+    Platform::Text& summary = AtTopEdge(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
     summary.bold = false;
 
     auto& book = button.AddComponent<GWBonusWordBook>();
@@ -371,9 +370,9 @@ WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStor
     book.m_layout = layout;
     for (int i = 0; i < kBookWords; ++i)
         book.m_words.push_back(
-            &atTop(AddText(Child(panel, "Word" + std::to_string(i), {0.0f, 0.0f}, {layout.columnWidth, layout.rowHeight}), "",
-                           44, kBookInk)));
-    book.m_more = &atTop(Label(panel, "More", {0.0f, 0.0f}, "", 34, kPanelInk));
+            &AtTopEdge(AddText(Child(panel, "Word" + std::to_string(i), {0.0f, 0.0f}, {layout.columnWidth, layout.rowHeight}),
+                               "", 44, kBookInk)));
+    book.m_more = &AtTopEdge(Label(panel, "More", {0.0f, 0.0f}, "", 34, kPanelInk));
     Platform::Text& hint = Label(panel, "Hint", {0.0f, 70.0f}, "Tap anywhere to close", 30, kPanelMuted);
     hint.bold = false;
     hint.Owner().Rect().anchorMin = hint.Owner().Rect().anchorMax = {0.5f, 0.0f};

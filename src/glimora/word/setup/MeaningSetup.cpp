@@ -41,18 +41,17 @@ MeaningView BuildMeaningCard(SceneObject& mainCanvas, const Platform::SpriteStor
     // The panel grows with its lines: the word keeps to its top edge and the closing line to its
     // bottom edge.
     LetPanelGrow(panel);
-    const auto atTop = AtTopEdge;
     auto& card = holder.AddComponent<GWMeaningCard>();
     card.m_screen = screen;
     card.m_panel = &panel;
-    card.m_title = &atTop(Label(panel, "Word", {0.0f, -100.0f}, "", 72, kCardTitle));
+    card.m_title = &AtTopEdge(Label(panel, "Word", {0.0f, -100.0f}, "", 72, kCardTitle));
     card.m_title->shrinkToFit = true;
     card.m_layout = layout;
     card.m_ink = kCardInk;
     card.m_pointerInk = kCardPointer;
     for (int i = 0; i < kCardLines; ++i) {
-        Platform::Text& line = atTop(AddText(Child(panel, "Line" + std::to_string(i), {0.0f, 0.0f}, {kCardWidth - 90.0f, layout.lineHeight}),
-                                             "", 40, kCardInk));
+        SceneObject& object = Child(panel, "Line" + std::to_string(i), {0.0f, 0.0f}, {kCardWidth - 90.0f, layout.lineHeight});
+        Platform::Text& line = AtTopEdge(AddText(object, "", 40, kCardInk));
         line.bold = false;
         line.shrinkToFit = true;
         card.m_lines.push_back(&line);

@@ -57,10 +57,11 @@ void GWMeaningCard::Fill(std::string_view word, const std::string& text) {
     for (char& c : m_word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     m_text = text;
     if (m_title != nullptr) m_title->text = Kestrum::StringExt::ToUpper(m_word);
+    const std::size_t width = m_layout.charactersPerLine;
     const std::size_t pointerEnd = text.find('\n');
     const std::size_t pointerLines =
-        pointerEnd == std::string::npos ? 0 : WrapText(std::string_view(text).substr(0, pointerEnd), m_layout.charactersPerLine, m_lines.size()).size();
-    const std::vector<std::string> lines = WrapText(text, m_layout.charactersPerLine, m_lines.size());
+        pointerEnd == std::string::npos ? 0 : WrapText(std::string_view(text).substr(0, pointerEnd), width, m_lines.size()).size();
+    const std::vector<std::string> lines = WrapText(text, width, m_lines.size());
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         Platform::Text* label = m_lines[i];
         if (label == nullptr) continue;
