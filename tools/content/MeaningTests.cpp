@@ -74,6 +74,7 @@ protected:
                                 {{"mouse"}, "a small rodent"},
                                 {{"hi"}, "a state in the Pacific"},
                                 {{"go"}, "a board game for two players"},
+                                {{"option"}, "the act of choosing"},
                                 {{"cat"}, "a whip with nine knotted cords"}});
         WritePart("verb", 'v', {{{"walk"}, "use one's feet to advance"},
                                 {{"run"}, "move fast by using one's feet"},
@@ -160,6 +161,8 @@ TEST_F(MeaningRules, InflectedFormsPointToTheirBase) {
         {"glasses", "Spectacles"},
         // A two-letter stem only as a verb: "his" is no plural of "hi".
         {"his", "(none)"},
+        // A word WordNet does not know, made by its ending from a word of another part of speech.
+        {"optioned", "Past form of option -> option"},
     };
     for (const Case& c : cases) EXPECT_EQ(Says(c.word), c.says) << c.word;
 }

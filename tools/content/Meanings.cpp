@@ -179,10 +179,19 @@ std::optional<Meaning> MeaningPicker::AsFormOf(const std::string& word) const {
     return std::nullopt;
 }
 
+std::optional<Meaning> MeaningPicker::AsLooseFormOf(const std::string& word) const {
+    const auto defined = [&](const std::string& base) { return base != word && m_glosses.HasSenses(base); };
+    const std::vector<std::string> bases = m_forms.BasesOf(word, defined);
+    if (bases.empty()) return std::nullopt;
+    const std::string& base = bases.front();
+    const char* label = EndsWith(word, "ing") ? "-ing form of " : EndsWith(word, "ed") ? "Past form of " : "Plural of ";
+    return Meaning{label + base, base};
+}
+
 std::optional<Meaning> MeaningPicker::For(const std::string& word) const {
     if (std::optional<Meaning> form = AsFormOf(word)) return form;
     if (std::optional<std::string> definition = DefinitionOf(word)) return Meaning{*definition, {}};
-    return std::nullopt;
+    return AsLooseFormOf(word);
 }
 
 std::string FormatMeanings(const std::map<std::string, Meaning>& meanings) {

@@ -32,7 +32,8 @@ public:
     MeaningPicker(const WordNet& wordNet, const WordNetGlosses& glosses);
 
     // The word's meaning: a pointer when it is an inflected form of a word WordNet defines, else
-    // its own commonest sense; none when WordNet knows neither.
+    // its own commonest sense, else a pointer by the word's ending alone; none when WordNet knows
+    // neither the word nor a word it is made from.
     std::optional<Meaning> For(const std::string& word) const;
     // The word's own definition: the first sense of the part of speech whose first sense is the
     // commonest (the most tagged, then the one with more senses, then noun, verb, adjective, adverb).
@@ -48,6 +49,10 @@ private:
     std::optional<std::string> FormLabel(const std::string& word, const std::string& base) const;
     // The same for an irregular form of that part of speech.
     static std::string IrregularLabel(const std::string& word, PartOfSpeech part);
+    // For a word WordNet does not define at all: a form by its ending alone of a word WordNet
+    // defines as another part of speech ("optioned" of the noun "option", "fiscals" of the
+    // adjective "fiscal"), as the word lists use them.
+    std::optional<Meaning> AsLooseFormOf(const std::string& word) const;
 
     const WordNetGlosses& m_glosses;
     WordForms m_forms;

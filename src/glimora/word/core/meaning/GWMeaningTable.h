@@ -36,7 +36,7 @@ public:
     std::string CardText(std::string_view word) const;
     std::size_t Size() const { return m_entries.size(); }
 
-    static constexpr const char* kNoMeaning = "No meaning is known for this word yet.";
+    static constexpr const char* kNoMeaning = "No meaning is known for this word.";
 
 private:
     std::unique_ptr<const std::string> m_text;
