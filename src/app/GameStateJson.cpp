@@ -8,6 +8,7 @@
 #include "glimora/word/core/game/GWNotice.h"
 #include "glimora/word/core/settings/GWSettingsController.h"
 #include "glimora/word/core/settings/GWSettingsPersister.h"
+#include "glimora/word/core/meaning/GWMeaningCard.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/audio/SfxManager.h"
@@ -123,6 +124,9 @@ std::string GameStateJson(const Platform::World& world) {
     Json messages = Json::array();
     for (const auto& root : world.Roots()) CollectMessages(*root, messages);
     state["messages"] = messages;
+    const auto* card = world.FindComponent<Glimora::Word::GWMeaningCard>();
+    state["meaningCard"] = card != nullptr && card->IsOpen() ? Json{{"word", card->ShownWord()}, {"text", card->ShownText()}}
+                                                             : Json(nullptr);
     if (const auto* audio = engine ? engine->GetSystem<Kestrum::Audio::AudioSystem>() : nullptr)
         state["playing"] = PlayingSounds(*audio);
     state["settings"] = Settings(world, progress, Glimora::Word::GWSettingsPersister::Of(engine));

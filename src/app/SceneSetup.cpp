@@ -6,6 +6,7 @@
 #include "corvanta/cross_promo/view/CrossPromoTemplate.h"
 #include "glimora/rategame/RateGameTemplate.h"
 #include "glimora/word/core/settings/GWSettingsPersister.h"
+#include "glimora/word/core/meaning/GWMeaningBook.h"
 #include "glimora/word/core/shared/GWAudioSettings.h"
 #include "glimora/word/core/shared/GWSystem.h"
 #include "glimora/word/setup/GameSceneSetup.h"
@@ -51,7 +52,9 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
     persisters->CreateChild("SettingsPersister").AddComponent<Glimora::Word::GWSettingsPersister>();
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");
     audioSettings->AddComponent<Glimora::Word::GWAudioSettings>();
-    return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings,
+    auto meanings = std::make_shared<Platform::SceneObject>("MeaningBook");
+    meanings->AddComponent<Glimora::Word::GWMeaningBook>();
+    return {persisters, Kestrum::Audio::BuildAudioSystem(AudioSetup()), audioSettings, meanings,
             Glimora::Word::BuildSpriteManager(sprites, content),
             // Before the rate prompt, so that a prompt shown on the same scene load lies over the popup.
             Corvanta::CrossPromo::BuildCrossPromoSystem(

@@ -9,9 +9,11 @@
 #include "app/AutoPlayer.h"
 #include "app/GameStateJson.h"
 #include "app/WheelPath.h"
+#include "glimora/word/core/meaning/GWBoardWordTap.h"
 #include "kestrum/audio/AudioSystem.h"
 #include "kestrum/audio/BgmManager.h"
 #include "kestrum/core/KesEngine.h"
+#include "kestrum/extensions/StringExt.h"
 #include "platform/core/FloatChars.h"
 #include "platform/files/Files.h"
 #include "platform/input/InputSystem.h"
@@ -127,6 +129,21 @@ void DumpObject(const Platform::SceneObject& object, int depth, const Platform::
     for (const auto& child : object.Children()) DumpObject(*child, depth + 1, canvas, out);
 }
 
+// The last shown object, in drawing order (so the topmost), that shows the word, its letter case
+// ignored: a label with that text, or the tap area of the board row of that word.
+const Platform::SceneObject* FindShownWord(const Platform::SceneObject& object, std::string_view word,
+                                           const Platform::SceneObject* found = nullptr) {
+    if (!object.ActiveSelf()) return found;
+    if (const auto* text = object.GetComponent<Platform::Text>();
+        text && text->Enabled() && Kestrum::StringExt::IsEqual(text->text, word))
+        found = &object;
+    if (const auto* row = object.GetComponent<Glimora::Word::GWBoardWordTap>();
+        row && row->m_area != nullptr && Kestrum::StringExt::IsEqual(row->Word(), word))
+        found = row->m_area;
+    for (const auto& child : object.Children()) found = FindShownWord(*child, word, found);
+    return found;
+}
+
 Platform::Vector2 ToScreen(Platform::Vector2 point, bool canvasUnits, const Platform::World& world) {
     if (!canvasUnits) return point;
     const auto* canvas = world.FindComponent<Platform::Canvas>();
@@ -156,6 +173,7 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
         {"drag", Op::Drag, true, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
         {"drag-px", Op::Drag, false, "four numbers X1 Y1 X2 Y2 and optionally SECONDS (zero or more)"},
         {"press", Op::Press, false, "one object name"},
+        {"press-word", Op::PressWord, false, "one word shown on the board or on a label"},
         {"swipe", Op::Swipe, true, "pairs of numbers X Y for at least two points"},
         {"spell", Op::Spell, false, "one word to swipe over the letter wheel"},
         {"key", Op::Key, false, "one key name"},
@@ -220,6 +238,7 @@ std::variant<ScriptPlayer, ScriptError> ScriptPlayer::Parse(std::string_view tex
                 break;
             case Op::Spell:
             case Op::Press:
+            case Op::PressWord:
                 valid = args.size() == 1;
                 if (valid) command.word = std::string(args[0]);
                 break;
@@ -276,6 +295,18 @@ bool ScriptPlayer::Advance(const Command& command, float dt, Platform::World& wo
             const Platform::SceneObject* object = FindActiveObject(world, command.word);
             if (object == nullptr) {
                 world.GetLog().Warning(Where(command) + "press " + command.word + " skipped: no such object is shown");
+                return true;
+            }
+            const auto point = ScreenCentreOf(*object);
+            input.PointerDown(kPointerId, point);
+            input.PointerUp(kPointerId, point);
+            return true;
+        }
+        case Op::PressWord: {
+            const Platform::SceneObject* object = nullptr;
+            for (const auto& root : world.Roots()) object = FindShownWord(*root, command.word, object);
+            if (object == nullptr) {
+                world.GetLog().Warning(Where(command) + "press-word " + command.word + " skipped: no such word is shown");
                 return true;
             }
             const auto point = ScreenCentreOf(*object);

@@ -53,7 +53,7 @@ public:
     static std::string StateDump(const Platform::World& world, const Platform::InputSystem& input);
 
 private:
-    enum class Op { Tap, Press, Drag, Swipe, Spell, Key, Wait, Screenshot, Dump, Focus, Pause, Resume, Quit };
+    enum class Op { Tap, Press, PressWord, Drag, Swipe, Spell, Key, Wait, Screenshot, Dump, Focus, Pause, Resume, Quit };
     struct Command {
         Op op = Op::Quit;
         int line = 0;

@@ -169,6 +169,8 @@ TEST(ScriptParseTest, RejectsABadLineWithItsPlaceAndWhatWasExpected) {
         {"wait inf", "play.txt:1: wait expects one number of SECONDS (zero or more), got \"wait inf\""},
         {"wait 1e99", "play.txt:1: wait expects one number of SECONDS (zero or more), got \"wait 1e99\""},
         {"key", "play.txt:1: key expects one key name, got \"key\""},
+        {"press-word two words",
+         "play.txt:1: press-word expects one word shown on the board or on a label, got \"press-word two words\""},
         {"key a b", "play.txt:1: key expects one key name, got \"key a b\""},
         {"screenshot", "play.txt:1: screenshot expects one file name, got \"screenshot\""},
         {"dump my state.txt", "play.txt:1: dump expects one file name, got \"dump my state.txt\""},
@@ -177,9 +179,9 @@ TEST(ScriptParseTest, RejectsABadLineWithItsPlaceAndWhatWasExpected) {
         {"focus lost", "play.txt:1: focus expects on or off, got \"focus lost\""},
         {"pause 2", "play.txt:1: pause expects nothing after it, got \"pause 2\""},
         {"jump 1 2", "play.txt:1: unknown command \"jump\", expected one of tap, tap-px, drag, drag-px, press, "
-                     "swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
+                     "press-word, swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
         {"Tap 1 2", "play.txt:1: unknown command \"Tap\", expected one of tap, tap-px, drag, drag-px, press, "
-                    "swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
+                    "press-word, swipe, spell, key, wait, screenshot, dump, focus, pause, resume, quit"},
     };
     for (const auto& c : cases) {
         const auto parsed = ScriptPlayer::Parse(c.text, "play.txt");

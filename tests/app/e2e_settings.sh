@@ -10,7 +10,7 @@ data="$work/data"
 save="$data/wadata.txt"
 
 run() {  # script name: runs it to its end
-  "$program" --headless --frames 3000 --assets "$assets" --data-dir "$data" --script "$work/$1.script" \
+  "$program" --headless --verbose --frames 3000 --assets "$assets" --data-dir "$data" --script "$work/$1.script" \
       >"$work/$1.out" 2>"$work/$1.err" || fail "the $1 run exited $?: $(cat "$work/$1.err")"
   [ -s "$work/$1.err" ] && fail "the $1 run wrote to stderr: $(cat "$work/$1.err")"
 }

@@ -288,20 +288,11 @@ WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStor
     SceneObject& view = View(mainCanvas, "Words", GWBonusWordBook::kScreenId, screen);
     GWBonusWordBook::Layout layout;
     SceneObject& panel = PopUpPanel(view, sprites, {kBookWidth, layout.heightWithoutRows + layout.rowHeight});
-    // The panel grows with its rows: its picture follows its size, the heading keeps to its top
-    // edge and the closing line to its bottom edge.
-    for (const char* part : {"Shadow", "Bg"}) {
-        SceneObject& picture = *panel.Find(part);
-        const Vector2 offset = picture.Rect().anchoredPosition;
-        Stretch(picture);
-        picture.Rect().anchoredPosition = offset;
-    }
-    const auto atTop = [](Platform::Text& text) -> Platform::Text& {
-        text.Owner().Rect().anchorMin = text.Owner().Rect().anchorMax = {0.5f, 1.0f};
-        return text;
-    };
-    atTop(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
-    Platform::Text& summary = atTop(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
+    // The panel grows with its rows: the heading keeps to its top edge and the closing line to its
+    // bottom edge.
+    LetPanelGrow(panel);
+    AtTopEdge(Label(panel, "Title", {0.0f, -110.0f}, "BONUS WORDS", 64, kPanelTitle));
+    Platform::Text& summary = AtTopEdge(Label(panel, "Summary", {0.0f, -190.0f}, "", 32, kPanelInk));
     summary.bold = false;
 
     auto& book = button.AddComponent<GWBonusWordBook>();
@@ -311,9 +302,9 @@ WordsView BuildBonusWordBook(SceneObject& mainCanvas, const Platform::SpriteStor
     book.m_layout = layout;
     for (int i = 0; i < kBookWords; ++i)
         book.m_words.push_back(
-            &atTop(AddText(Child(panel, "Word" + std::to_string(i), {0.0f, 0.0f}, {layout.columnWidth, layout.rowHeight}), "",
-                           44, kBookInk)));
-    book.m_more = &atTop(Label(panel, "More", {0.0f, 0.0f}, "", 34, kPanelInk));
+            &AtTopEdge(AddText(Child(panel, "Word" + std::to_string(i), {0.0f, 0.0f}, {layout.columnWidth, layout.rowHeight}),
+                               "", 44, kBookInk)));
+    book.m_more = &AtTopEdge(Label(panel, "More", {0.0f, 0.0f}, "", 34, kPanelInk));
     Platform::Text& hint = Label(panel, "Hint", {0.0f, 70.0f}, "Tap anywhere to close", 30, kPanelMuted);
     hint.bold = false;
     hint.Owner().Rect().anchorMin = hint.Owner().Rect().anchorMax = {0.5f, 0.0f};

@@ -13,6 +13,7 @@
 #include "glimora/word/setup/BoardSetup.h"
 #include "glimora/word/setup/EndingSetup.h"
 #include "glimora/word/setup/HudSetup.h"
+#include "glimora/word/setup/MeaningSetup.h"
 #include "glimora/word/setup/SetupParts.h"
 #include "glimora/word/setup/SpriteSetup.h"
 #include "glimora/word/setup/WheelSetup.h"
@@ -136,6 +137,11 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     const AdsView ads = BuildAdsView(canvas, assets.sprites, wordBubble);
     const WordsView words = BuildBonusWordBook(canvas, assets.sprites, hud.extraWord.Owner());
     words.book.SetInputSystem(assets.input);
+    const MeaningView meaning = BuildMeaningCard(canvas, assets.sprites);
+    meaning.card.SetInputSystem(assets.input);
+    AddBoardWordTaps(board, meaning.card);
+    AddBookWordTaps(words.book, meaning.card);
+    BuildEndingWords(ending.ending.Owner(), assets.sprites, meaning.card);
 
     if (auto* keyboard = wheel.Owner().GetComponent<GWKeyboardPlay>()) {
         keyboard->SetInputSystem(assets.input);
@@ -170,10 +176,12 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     backgrounds.m_bgMain = &backgroundImage;
     backgrounds.m_bgEnding = &ending.background;
 
-    // Stackable: the ad's thanks, the bonus and the book open over what is shown and leave it there.
+    // Stackable: the ad's thanks, the bonus, the book and the meaning card open over what is shown
+    // and leave it there.
     auto& screens = world.CreateObject("ScreenManager").AddComponent<Kestrum::UI::CScreenManager>();
     screens.m_isStackable = true;
-    screens.m_viewComponents = {&ending.screen, &bonus.screen, &ads.screen, &ads.close, &words.screen, &words.close};
+    screens.m_viewComponents = {&ending.screen, &bonus.screen, &ads.screen,    &ads.close,
+                                &words.screen,  &words.close, &meaning.screen, &meaning.close};
 
     world.CreateObject("SceneStarter").AddComponent<Kestrum::Core::SceneStarter>().m_sceneControllerObjs = {
         &controllerObject, &screens.Owner()};

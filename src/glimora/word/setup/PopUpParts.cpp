@@ -45,4 +45,18 @@ Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 posi
     return AddText(Child(parent, name, position, {900.0f, fontSize * 1.5f}), text, fontSize, color);
 }
 
+void LetPanelGrow(SceneObject& panel) {
+    for (const char* part : {"Shadow", "Bg"}) {
+        SceneObject& picture = *panel.Find(part);
+        const Vector2 offset = picture.Rect().anchoredPosition;
+        Stretch(picture);
+        picture.Rect().anchoredPosition = offset;
+    }
+}
+
+Platform::Text& AtTopEdge(Platform::Text& text) {
+    text.Owner().Rect().anchorMin = text.Owner().Rect().anchorMax = {0.5f, 1.0f};
+    return text;
+}
+
 }  // namespace Glimora::Word

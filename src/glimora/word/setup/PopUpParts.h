@@ -30,4 +30,10 @@ SceneObject& PopUpPanel(SceneObject& view, const Platform::SpriteStore& sprites,
 Platform::Text& Label(SceneObject& parent, const std::string& name, Vector2 position, const std::string& text,
                       int fontSize, Color color);
 
+// Lets a pop-up panel change its height later: its pictures follow its size.
+void LetPanelGrow(SceneObject& panel);
+
+// Keeps a label of a growing panel at the panel's top edge, its position counted from there.
+Platform::Text& AtTopEdge(Platform::Text& text);
+
 }  // namespace Glimora::Word

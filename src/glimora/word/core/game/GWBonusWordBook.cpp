@@ -78,26 +78,10 @@ void GWBonusWordBook::Fill(const Kestrum::Word::Assembling::ExtraWordData& extra
 
 bool GWBonusWordBook::OnKey(const Platform::KeyEvent& key) {
     if (!IsOpen()) return false;
-    const std::string& name = key.key;
-    if (key.down && (name == "escape" || name == "return" || name == "keypad enter" || name == "space")) Close();
+    if (GWViewKeys::Closes(key)) Close();
     return true;
 }
 
-void GWBonusWordBook::Update(float /*dt*/) {
-    // Listens only while the book is open, so that it never stands between the keys and the game.
-    const bool open = IsOpen();
-    if (open && !m_listening && m_input != nullptr) {
-        m_input->PushKeyHandler(this);
-        m_listening = true;
-    } else if (!open) {
-        StopListening();
-    }
-}
-
-void GWBonusWordBook::StopListening() {
-    if (!m_listening) return;
-    m_input->RemoveKeyHandler(this);
-    m_listening = false;
-}
+void GWBonusWordBook::Update(float /*dt*/) { m_keys.Follow(*this, IsOpen()); }
 
 }  // namespace Glimora::Word

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "glimora/word/core/game/GWViewKeys.h"
 #include "kestrum/ui/views/CScreen.h"
 #include "kestrum/word/assembling/core/GameObjects.h"
 #include "kestrum/word/assembling/core/ProgressData.h"
@@ -71,10 +72,10 @@ public:
     };
 
     // Keys go to the book while it is open; nothing under it answers them.
-    void SetInputSystem(Platform::InputSystem* input) { m_input = input; }
+    void SetInputSystem(Platform::InputSystem* input) { m_keys.SetInputSystem(input); }
     bool OnKey(const Platform::KeyEvent& key) override;
     void Update(float dt) override;
-    void OnDestroy() override { StopListening(); }
+    void OnDestroy() override { m_keys.Stop(*this); }
 
     // Scene data.
     Kestrum::UI::CScreen* m_screen = nullptr;  // the view "words"
@@ -85,11 +86,8 @@ public:
     Layout m_layout;
 
 private:
-    void StopListening();
-
     Kestrum::Word::Assembling::WAPersister* m_persister = nullptr;
-    Platform::InputSystem* m_input = nullptr;
-    bool m_listening = false;
+    GWViewKeys m_keys;
 };
 
 }  // namespace Glimora::Word
