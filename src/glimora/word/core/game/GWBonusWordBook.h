@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 
 namespace Kestrum::Word::Assembling {
+class WADailyPersister;
 class WAPersister;
 }
 
@@ -88,6 +89,8 @@ private:
     void StopListening();
 
     Kestrum::Word::Assembling::WAPersister* m_persister = nullptr;
+    // The day's puzzle, when one is in play, holds the words instead.
+    Kestrum::Word::Assembling::WADailyPersister* m_daily = nullptr;
     Platform::InputSystem* m_input = nullptr;
     bool m_listening = false;
 };
