@@ -12,19 +12,27 @@ namespace Kestrum::Word::Assembling {
 
 std::filesystem::path WADailyPersister::GetPath() const { return GetWorld()->GetStorage().PathOf(kFileName); }
 
-void WADailyPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_data, GetPath(), false); }
+void WADailyPersister::Save(Serialization::IDataSerializer& serializer) {
+    // Not loaded (the game did not start): a save at quit must not write a fresh record over the file.
+    if (!m_loaded) return;
+    serializer.Save(m_data, GetPath(), false);
+}
 
 void WADailyPersister::Reset(Serialization::IDataSerializer& serializer) {
     m_data = DailyProgressData();
     m_playing.reset();
     m_lastResult.reset();
+    m_loaded = true;
     Save(serializer);
 }
 
 void WADailyPersister::Init(Serialization::IDataSerializer& serializer) {
     Platform::World& world = *GetWorld();
-    // Without the pool the rest of the game plays on; the menu offers no daily puzzle.
     m_pool = DailyPoolData();
+    // The game is not starting (the level content is missing, say, which has been reported): no
+    // more to say, and nothing to write.
+    if (world.QuitRequested()) return;
+    // Without the pool the rest of the game plays on; the menu offers no daily puzzle.
     if (const std::optional<std::string> text = world.Resources().LoadText(m_poolResource)) {
         if (const Platform::JsonReadResult read = Platform::FromJson(*text, m_pool); !read.ok) {
             world.GetLog().Error("the daily puzzles \"" + m_poolResource + "\" cannot be read: " + read.error);
@@ -36,6 +44,7 @@ void WADailyPersister::Init(Serialization::IDataSerializer& serializer) {
 
     const std::filesystem::path path = GetPath();
     auto loaded = serializer.LoadRecord<DailyProgressData>(path, kMaxFileBytes);
+    m_loaded = true;
     if (loaded.record) {
         m_data = std::move(*loaded.record);
         std::vector<std::string> repairs = std::move(loaded.dropped);

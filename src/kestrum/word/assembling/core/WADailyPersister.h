@@ -69,6 +69,7 @@ private:
     DailyProgressData m_data;
     std::optional<Platform::CalendarDate> m_playing;
     std::optional<DailyResult> m_lastResult;
+    bool m_loaded = false;  // Init or Reset has run
 };
 
 }  // namespace Kestrum::Word::Assembling
