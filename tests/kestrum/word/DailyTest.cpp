@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ TEST(DailyRulesTest, TheStreakCountsConsecutiveDaysAndEachDayPaysOnce) {
 }
 
 TEST(DailyRulesTest, ALoadedRecordIsHeldToWhatTheRulesCanWrite) {
+    const int max = std::numeric_limits<int>::max();
+    // Every day from 0001-01-01 to 2026-05-01: the longest streak that can end there.
+    const int allDays = static_cast<int>(Day("2026-05-01").DayNumber() - CalendarDate(1, 1, 1).DayNumber() + 1);
     const struct {
         const char* what;
         std::string lastCompleted;
@@ -103,6 +107,8 @@ TEST(DailyRulesTest, ALoadedRecordIsHeldToWhatTheRulesCanWrite) {
         {"no streak for a completed day", "2026-05-01", 0, 2, "", "2026-05-01", 1, 2, 1, true},
         {"a streak without a day", "", 5, 5, "", "", 0, 5, 1, true},
         {"a best below the streak", "2026-05-01", 6, 2, "", "2026-05-01", 6, 6, 1, true},
+        {"longer than the calendar", "2026-05-01", max, max, "", "2026-05-01", allDays, allDays, 2, true},
+        {"a negative best", "", 0, -4, "", "", 0, 0, 1, true},
         {"a puzzle without a day", "", 0, 0, "tomorrow", "", 0, 0, 1, false},
     };
     for (const auto& c : cases) {

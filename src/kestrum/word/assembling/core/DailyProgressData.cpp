@@ -1,6 +1,7 @@
 #include "kestrum/word/assembling/core/DailyProgressData.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Kestrum::Word::Assembling {
 
@@ -46,17 +47,23 @@ std::vector<std::string> DailyRules::Repair(DailyProgressData& data) {
         data.LastCompleted.clear();
         data.Streak = 0;
     }
-    // A completed day is a streak of at least one; without one there is no streak.
-    const int streak = data.LastCompleted.empty() ? 0 : std::max(data.Streak, 1);
+    // A completed day is a streak of at least one, and of no more days than the calendar has up
+    // to it; without one there is no streak.
+    const auto last = LastCompleted(data);
+    const long long days = last ? last->DayNumber() - Platform::CalendarDate(1, 1, 1).DayNumber() + 1 : 0;
+    const int streak = last ? static_cast<int>(std::clamp<long long>(data.Streak, 1, days)) : 0;
     if (streak != data.Streak) {
         repairs.push_back("the streak " + std::to_string(data.Streak) + " does not fit the last completed day, so it is " +
                           std::to_string(streak));
         data.Streak = streak;
     }
-    if (data.BestStreak < data.Streak) {
-        repairs.push_back("the best streak " + std::to_string(data.BestStreak) + " is below the streak, so it is " +
-                          std::to_string(data.Streak));
-        data.BestStreak = data.Streak;
+    // The best streak ends on a completed day too, so the same bound holds for it.
+    const long long most = last ? days : std::numeric_limits<int>::max();
+    const int best = static_cast<int>(std::clamp<long long>(data.BestStreak, data.Streak, most));
+    if (best != data.BestStreak) {
+        repairs.push_back("the best streak " + std::to_string(data.BestStreak) + " does not fit the streak and the last "
+                          "completed day, so it is " + std::to_string(best));
+        data.BestStreak = best;
     }
     if (!data.PuzzleDate.empty() && !Platform::ParseIsoDate(data.PuzzleDate)) {
         repairs.push_back("the puzzle in play has no date, so it is dropped");
