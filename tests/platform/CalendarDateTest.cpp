@@ -20,7 +20,9 @@ TEST(CalendarDateTest, ReadsOnlyDaysOfTheCalendarWrittenInFull) {
     for (const auto& c : cases) {
         const auto date = Platform::ParseIsoDate(c.text);
         EXPECT_EQ(date.has_value(), c.valid) << c.text;
-        if (date) EXPECT_EQ(date->ToIso(), c.text);
+        if (date) {
+            EXPECT_EQ(date->ToIso(), c.text);
+        }
     }
 }
 

@@ -366,14 +366,18 @@ TEST_F(DailyGameTest, TheFileIsReadWithTheRulesOfTheProgressFile) {
     for (const auto& c : cases) {
         std::filesystem::remove_all(dataDir.path);
         std::filesystem::create_directories(dataDir.path);
-        if (!c.text.empty()) ASSERT_TRUE(Platform::Files::WriteText(DailyFile(), c.text));
+        if (!c.text.empty()) {
+            ASSERT_TRUE(Platform::Files::WriteText(DailyFile(), c.text));
+        }
         world = std::make_unique<Platform::World>(log, resources, storage);
         Boot();
         EXPECT_EQ(Daily().Data().LastCompleted, c.lastCompleted) << c.what;
         EXPECT_EQ(Daily().Data().Streak, c.streak) << c.what;
         EXPECT_EQ(Corrupt(), c.keptAside) << c.what;
         EXPECT_EQ(DailyText() == Platform::ToJson(Daily().Data(), false), c.saved || c.text.empty()) << c.what;
-        if (!c.saved) EXPECT_EQ(DailyText(), c.text) << c.what << ": a file as written is not written again";
+        if (!c.saved) {
+            EXPECT_EQ(DailyText(), c.text) << c.what << ": a file as written is not written again";
+        }
         world.reset();
     }
 }

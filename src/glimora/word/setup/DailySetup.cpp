@@ -11,9 +11,10 @@ namespace Glimora::Word {
 
 namespace {
 
-// The button, on the 1080 x 1920 canvas: below the Play button, over the water.
-constexpr Vector2 kButtonPosition{0.0f, -640.0f};
-constexpr Vector2 kButtonSize{600.0f, 156.0f};
+// The button, on the 1080 x 1920 canvas: just above the Play button (the cross-promotion's row of
+// icons takes the water below it), clear of Play's pulse and of the sun.
+constexpr Vector2 kButtonPosition{0.0f, -196.0f};
+constexpr Vector2 kButtonSize{540.0f, 140.0f};
 const Color kButtonTint{1.0f, 0.56f, 0.20f, 1.0f};
 const Color kLeafRed{0.90f, 0.22f, 0.22f, 1.0f};
 const Color kLeafInk{0.24f, 0.20f, 0.30f, 1.0f};
@@ -37,18 +38,20 @@ GWDailyButton& BuildDailyButton(SceneObject& mainMenu, const Platform::SpriteSto
     Sliced(button, "Bg", {0.0f, 0.0f}, kButtonSize, panel, kButtonTint).raycastTarget = true;
 
     // A calendar leaf with the day on it.
-    const Vector2 leaf{-kButtonSize.x / 2.0f + 84.0f, 0.0f};
-    Sliced(button, "LeafShadow", leaf + Vector2(0.0f, -5.0f), {112.0f, 118.0f}, panel, kShadowColor);
-    Sliced(button, "Leaf", leaf, {112.0f, 118.0f}, panel, Color::White());
-    Sliced(button, "LeafTop", leaf + Vector2(0.0f, 38.0f), {112.0f, 42.0f}, panel, kLeafRed);
-    Platform::Text& month = AddText(Child(button, "Month", leaf + Vector2(0.0f, 38.0f), {112.0f, 40.0f}), "", 28,
+    const Vector2 leafSize{104.0f, 110.0f};
+    const Vector2 leaf{-kButtonSize.x / 2.0f + 22.0f + leafSize.x / 2.0f, 0.0f};
+    Sliced(button, "LeafShadow", leaf + Vector2(0.0f, -5.0f), leafSize, panel, kShadowColor);
+    Sliced(button, "Leaf", leaf, leafSize, panel, Color::White());
+    Sliced(button, "LeafTop", leaf + Vector2(0.0f, 35.0f), {leafSize.x, 40.0f}, panel, kLeafRed);
+    Platform::Text& month = AddText(Child(button, "Month", leaf + Vector2(0.0f, 35.0f), {leafSize.x, 38.0f}), "", 26,
                                     Color::White());
-    Platform::Text& day = AddText(Child(button, "Day", leaf + Vector2(0.0f, -16.0f), {112.0f, 70.0f}), "", 56, kLeafInk);
+    Platform::Text& day = AddText(Child(button, "Day", leaf + Vector2(0.0f, -15.0f), {leafSize.x, 66.0f}), "", 52, kLeafInk);
 
-    const float textX = leaf.x + 70.0f + (kButtonSize.x / 2.0f - leaf.x - 70.0f) / 2.0f - 20.0f;
-    const float textWidth = kButtonSize.x / 2.0f - leaf.x - 90.0f;
-    AddText(Child(button, "Title", {textX, 24.0f}, {textWidth, 64.0f}), "DAILY PUZZLE", 52, Color::White());
-    Platform::Text& caption = AddText(Child(button, "Caption", {textX, -34.0f}, {textWidth, 44.0f}), "", 30,
+    // The words fill the rest of the button, right of the leaf.
+    const float textLeft = leaf.x + leafSize.x / 2.0f + 12.0f, textRight = kButtonSize.x / 2.0f - 18.0f;
+    const float textX = (textLeft + textRight) / 2.0f, textWidth = textRight - textLeft;
+    AddText(Child(button, "Title", {textX, 22.0f}, {textWidth, 60.0f}), "DAILY PUZZLE", 46, Color::White());
+    Platform::Text& caption = AddText(Child(button, "Caption", {textX, -32.0f}, {textWidth, 42.0f}), "", 28,
                                       Color(1.0f, 0.96f, 0.88f, 1.0f));
     caption.bold = false;
 

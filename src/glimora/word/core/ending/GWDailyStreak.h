@@ -23,7 +23,7 @@ public:
 
     GWDailyStreak() = default;
     GWDailyStreak(const GWDailyStreak& other)
-        : IGameObject(other), IObserver<void>(other), ComponentOf(other),
+        : IObserver<void>(other), ComponentOf(other), IGameObject(other),
           IObserver<Kestrum::Word::Assembling::EndingEv>(other), m_title(other.m_title), m_caption(other.m_caption),
           m_stars(other.m_stars) {}
     void RemapReferences(const Platform::CloneMap& map) override {
