@@ -56,14 +56,15 @@ flat "$work/second-end.json" | grep -q '"date":"2027-03-15","puzzle":72,"playing
 [ "$(daily_words "$work/second-menu.json")" != "$(daily_words "$work/first-menu.json")" ] || fail "two days had the same puzzle"
 
 # 3. The same day again, then a clock set back: played through, nothing paid, the file as it was.
-cp "$data/dailydata.txt" "$work/streak-before.txt"
 play_day again 2027-03-15
 flat "$work/again-end.json" | grep -q '"coins":50,' || fail "the same day paid twice: $(cat "$work/again-end.json")"
+cp "$data/dailydata.txt" "$work/streak-before.txt"
 play_day behind 2027-03-10
 flat "$work/behind-end.json" | grep -q '"openViews":\["ending"\]' || fail "the puzzle of a day before could not be played"
 flat "$work/behind-end.json" | grep -q '"coins":50,' || fail "a clock set back paid: $(cat "$work/behind-end.json")"
 grep -q '"LastCompleted":"2027-03-15","Streak":2,"BestStreak":2' "$data/dailydata.txt" \
   || fail "a clock set back changed the streak: $(cat "$data/dailydata.txt")"
+cmp -s "$data/dailydata.txt" "$work/streak-before.txt" || fail "a clock set back changed dailydata.txt: $(cat "$data/dailydata.txt")"
 ls "$data" | grep -q corrupt && fail "a daily file was kept aside"
 
 # 4. A date that is not a day of the calendar.

@@ -325,6 +325,8 @@ TEST_F(DailyGameTest, AClockSetBackPaysNothingAndLeavesTheFileAsItWas) {
     EXPECT_EQ(data.LastCompleted, "2026-01-10");
     EXPECT_EQ(data.Streak, 4);
     EXPECT_EQ(data.BestStreak, 6);
+    Persisters().SaveAll();
+    EXPECT_EQ(DailyText(), saved) << "the file is as it was, byte for byte";
     EXPECT_EQ(Corrupt(), 0);
 }
 

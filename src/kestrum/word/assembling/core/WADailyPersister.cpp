@@ -21,6 +21,7 @@ void WADailyPersister::Save(Serialization::IDataSerializer& serializer) {
 void WADailyPersister::Reset(Serialization::IDataSerializer& serializer) {
     m_data = DailyProgressData();
     m_playing.reset();
+    m_playingApart = false;
     m_lastResult.reset();
     m_loaded = true;
     Save(serializer);
@@ -111,6 +112,14 @@ bool WADailyPersister::Open(const Platform::CalendarDate& day, const CWordDictio
                   " cannot be played: " + problems.front());
         return false;
     }
+    m_playing = day;
+    m_lastResult.reset();
+    m_playingApart = !DailyRules::Pays(m_data, day) && !DailyRules::IsDone(m_data, day);
+    if (m_playingApart) {
+        m_apart = SubLevelProgressData(*puzzle);
+        m_apart.HasUnlocked = true;
+        return true;
+    }
     const std::string date = day.ToIso();
     if (m_data.PuzzleDate != date || !CanGoOn(*puzzle, dictionary)) {
         if (m_data.PuzzleDate == date) log.Info("the saved daily puzzle of " + date + " is not that day's; it starts afresh");
@@ -118,15 +127,13 @@ bool WADailyPersister::Open(const Platform::CalendarDate& day, const CWordDictio
         m_data.Puzzle = SubLevelProgressData(*puzzle);
         m_data.Puzzle.HasUnlocked = true;
     }
-    m_playing = day;
-    m_lastResult.reset();
     return true;
 }
 
 DailyResult WADailyPersister::Complete() {
     DailyResult result;
     if (!m_playing) return result;
-    m_data.Puzzle.HasComplete = true;
+    Puzzle().HasComplete = true;
     result = DailyRules::Complete(m_data, *m_playing);
     m_lastResult = result;
     return result;

@@ -43,15 +43,21 @@ public:
     const DailyProgressData& Data() const { return m_data; }
 
     // Makes the day's puzzle the one in play, going on with the saved one when it is that day's;
-    // false, with the reason written to the log, when the day has no playable puzzle.
+    // false, with the reason written to the log, when the day has no playable puzzle. A day
+    // before the last completed one (the clock set back) is played apart from the saved record,
+    // which it leaves as it is.
     bool Open(const Platform::CalendarDate& day, const CWordDictionary* dictionary);
     // The game has left the day's puzzle.
-    void Close() { m_playing.reset(); }
+    void Close() {
+        m_playing.reset();
+        m_playingApart = false;
+    }
     bool IsPlaying() const { return m_playing.has_value(); }
     // The day in play; only while IsPlaying.
     const Platform::CalendarDate& PlayingDay() const { return *m_playing; }
-    // The puzzle in play, shared with the game: every change is a change of the saved record.
-    SubLevelProgressData& Puzzle() { return m_data.Puzzle; }
+    // The puzzle in play, shared with the game: every change is a change of the saved record
+    // (except on a day before the last completed one).
+    SubLevelProgressData& Puzzle() { return m_playingApart ? m_apart : m_data.Puzzle; }
     // Whether completing the puzzle in play pays (see DailyRules::Pays).
     bool PlayingPays() const { return m_playing && DailyRules::Pays(m_data, *m_playing); }
     // Records the completion of the puzzle in play; its result stays for the ending to show.
@@ -68,6 +74,8 @@ private:
     DailyPoolData m_pool;
     DailyProgressData m_data;
     std::optional<Platform::CalendarDate> m_playing;
+    bool m_playingApart = false;
+    SubLevelProgressData m_apart;  // the puzzle in play when it is not the saved one
     std::optional<DailyResult> m_lastResult;
     bool m_loaded = false;  // Init or Reset has run
 };
