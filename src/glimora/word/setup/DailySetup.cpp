@@ -13,7 +13,7 @@ namespace {
 
 // The button, on the 1080 x 1920 canvas: just above the Play button (the cross-promotion's row of
 // icons takes the water below it), clear of Play's pulse and of the sun.
-constexpr Vector2 kButtonPosition{0.0f, -196.0f};
+constexpr Vector2 kButtonPosition{0.0f, -184.0f};
 constexpr Vector2 kButtonSize{540.0f, 140.0f};
 const Color kButtonTint{1.0f, 0.56f, 0.20f, 1.0f};
 const Color kLeafRed{0.90f, 0.22f, 0.22f, 1.0f};
