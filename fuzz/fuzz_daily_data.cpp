@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(directory / "dailydata.json") << Platform::ToJson(pool, false);
         return directory;
     }();
-    static const CWordDictionary dictionary(GlimoraFuzz::ShippedAsset("text/dictionary_en.txt"));
+    static const Kestrum::Word::CWordDictionary dictionary(GlimoraFuzz::ShippedAsset("text/dictionary_en.txt"));
 
     const std::filesystem::path dataDir = scratch.Fresh("data");
     {
