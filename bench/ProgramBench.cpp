@@ -285,6 +285,7 @@ void MakeWordContent(benchmark::State& state) {
     }
     // The figure only stands for the shipped content if this run made the same bytes.
     const bool same = ReadText(out.path / "stagedata.json") == ReadText(project / "assets/text/stagedata.json") &&
+                      ReadText(out.path / "dailydata.json") == ReadText(project / "assets/text/dailydata.json") &&
                       ReadText(out.path / "dictionary_en.txt") == ReadText(project / "assets/text/dictionary_en.txt");
     state.SetLabel(same ? "same bytes as the shipped content" : "differs from the shipped content");
 }

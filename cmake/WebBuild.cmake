@@ -54,8 +54,8 @@ target_link_options(game PRIVATE ${web_flags}
 # Packed files do not make the link run again by themselves; these change whenever they do.
 set_property(TARGET game APPEND PROPERTY LINK_DEPENDS
   ${GLIMORA_WEB_ASSETS}/sprites/manifest.json ${GLIMORA_WEB_ASSETS}/audio/sounds.json ${GLIMORA_WEB_ASSETS}/settings.json
-  ${GLIMORA_WEB_ASSETS}/text/stagedata.json ${GLIMORA_WEB_ASSETS}/text/dictionary_en.txt
-  ${GLIMORA_WEB_ASSETS}/text/meanings_en.txt)
+  ${GLIMORA_WEB_ASSETS}/text/stagedata.json ${GLIMORA_WEB_ASSETS}/text/dailydata.json
+  ${GLIMORA_WEB_ASSETS}/text/dictionary_en.txt ${GLIMORA_WEB_ASSETS}/text/meanings_en.txt)
 
 # Our own page, beside the bundle.
 add_custom_command(OUTPUT "${GLIMORA_WEB_OUTPUT}/index.html"

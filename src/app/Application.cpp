@@ -236,6 +236,10 @@ int Application::Run() {
     const std::optional<std::uint32_t> seed =
         m_options.seed ? m_options.seed : m_options.headless ? std::optional<std::uint32_t>(kHeadlessSeed) : std::nullopt;
     m_game->World().SetRunSeed(seed);
+    // The same for the calendar: a headless run's daily puzzle is the same one every time.
+    m_game->World().SetFixedDate(m_options.date ? m_options.date
+                                 : m_options.headless ? std::optional<Platform::CalendarDate>(kHeadlessDate)
+                                                      : std::nullopt);
     if (m_options.autoplay)
         m_game->SetAutoPlayer(seed.value_or(static_cast<std::uint32_t>(std::random_device{}())), m_options.autoplayShots);
     Platform::HostOptions hostOptions = HostOptionsFromSettings();

@@ -61,6 +61,13 @@ const std::vector<Option>& Options() {
              c.seed = n;
              return std::nullopt;
          }},
+        {"--date", "YYYY-MM-DD", "take that day as today for the daily puzzle (headless runs take 2026-12-25 "
+                                 "unless given; a window takes the device's date)",
+         [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+             c.date = Platform::ParseIsoDate(v);
+             if (!c.date) return "option --date needs a day of the calendar as YYYY-MM-DD, not '" + v + "'";
+             return std::nullopt;
+         }},
         {"--screenshot", "FILE", "save the last frame as a PNG file at exit",
          [](CommandLine& c, const std::string& v) { return SetPath(c.screenshotFile, v, "--screenshot"); }},
         {"--verbose", "", "print every line of the log on the terminal, not only warnings and errors",

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/CalendarDate.h"
+
 namespace Glimora::App {
 
 struct CommandLine {
@@ -24,10 +26,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> autoplayShots;   // where the bot keeps a screenshot per puzzle
     std::optional<std::uint32_t> seed;                    // the run's seed: the game's choices repeat
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
+    std::optional<Platform::CalendarDate> date;           // the day taken as today (the daily puzzle)
 };
 
 // Headless runs repeat themselves with this seed unless --seed gives another.
 inline constexpr std::uint32_t kHeadlessSeed = 20261223u;
+// And they take this day as today unless --date gives another.
+inline const Platform::CalendarDate kHeadlessDate{2026, 12, 25};
 
 struct CommandLineError {
     std::string message;  // one line, without the program name

@@ -15,6 +15,7 @@
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/serialization/GamePersisters.h"
 #include "kestrum/ui/views/CScreen.h"
+#include "kestrum/word/assembling/core/WADailyPersister.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "platform/ads/MobileAdsHouseAdView.h"
 #include "platform/ads/VideoAdsView.h"
@@ -44,6 +45,18 @@ Json Puzzle(Kestrum::Word::Assembling::WAPersister& progress) {
     puzzle["words"] = words;
     puzzle["extraWords"] = subLevel.ExtraWords.Words;
     return puzzle;
+}
+
+// The day's puzzle: the day (the one in play, else today), its place in the pool, its words,
+// whether it is done, the streak as it stands that day, and what its last completion paid.
+Json Daily(const Kestrum::Word::Assembling::WADailyPersister& daily, const Platform::CalendarDate& today) {
+    const Platform::CalendarDate day = daily.IsPlaying() ? daily.PlayingDay() : today;
+    Json state = {{"date", day.ToIso()},          {"puzzle", daily.PuzzleIndexFor(day)},
+                  {"playing", daily.IsPlaying()}, {"done", daily.IsDone(day)},
+                  {"streak", daily.StreakOn(day)}, {"bestStreak", daily.Data().BestStreak}};
+    if (const auto* puzzle = daily.PuzzleFor(day)) state["words"] = puzzle->Words;
+    if (const auto& result = daily.LastResult()) state["paid"] = result->Coins;
+    return state;
 }
 
 // The scene's screens by their view ids, and the overlays that cover a scene while they show: the
@@ -117,6 +130,8 @@ std::string GameStateJson(const Platform::World& world) {
         state["coins"] = progress->Coins();
         state["puzzle"] = Puzzle(*progress);
     }
+    if (const auto* daily = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WADailyPersister>() : nullptr)
+        state["daily"] = Daily(*daily, world.Today());
     Json views = Json::array();
     for (const auto& root : world.Roots()) CollectViews(*root, views);
     state["openViews"] = views;

@@ -16,6 +16,7 @@
 #include "kestrum/monetization/ads/core/AdSystemTemplate.h"
 #include "kestrum/permission/AppPermissionTemplate.h"
 #include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WADailyPersister.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/assembling/game/core/Constants.h"
 #include "platform/files/Storage.h"
@@ -48,6 +49,7 @@ std::vector<Platform::ObjectTemplate> SystemTemplates(const Platform::Settings& 
     persisters->AddComponent<Kestrum::Serialization::GamePersisters>();
     auto& progress = persisters->CreateChild("WAPersister").AddComponent<Kestrum::Word::Assembling::WAPersister>();
     progress.m_legacyDataDirectories = settings.GetStringList("persistence.legacy_data_directories");
+    persisters->CreateChild("WADailyPersister").AddComponent<Kestrum::Word::Assembling::WADailyPersister>();
     RateGameSystem::AddRatePersister(*persisters);
     persisters->CreateChild("SettingsPersister").AddComponent<Glimora::Word::GWSettingsPersister>();
     auto audioSettings = std::make_shared<Platform::SceneObject>("AudioSettings");

@@ -209,11 +209,13 @@ TEST_F(MenuHooksTest, TheIconsKeepClearOfTheTitleAndThePlayButtonAndEverythingIs
     // PLAY pulses up to 1.6 / 1.5 of its size; the title bobs by 20 units.
     const Platform::Rect play = ScreenBox(Find("MenuCanvas/MainMenu/PlayButton"), 1.6f / 1.5f);
     const Platform::Rect title = ScreenBox(Find("MenuCanvas/MainMenu/Title"), 1.1f);
+    const Platform::Rect daily = ScreenBox(Find("MenuCanvas/MainMenu/DailyButton"));
     const Vector2 screen = renderer->OutputSize();
     for (const auto* icon : Promo().Icons()) {
         const Platform::Rect box = ScreenBox(icon->Owner(), 1.1f);
         EXPECT_FALSE(Overlap(box, play)) << icon->Item().Model.name;
         EXPECT_FALSE(Overlap(box, title)) << icon->Item().Model.name;
+        EXPECT_FALSE(Overlap(box, daily)) << icon->Item().Model.name;
         EXPECT_GE(box.x, 0.0f);
         EXPECT_LE(box.x + box.width, screen.x);
         EXPECT_GE(box.y, 0.0f);

@@ -1,5 +1,6 @@
-// glimora-content-check: checks the shipped dictionary and level content against every rule the
-// game relies on and, given the curated lists and WordNet, against the limits of good content.
+// glimora-content-check: checks the shipped dictionary, level content and daily pool against every
+// rule the game relies on and, given the curated lists and WordNet, against the limits of good
+// content.
 //
 //   glimora-content-check TEXT_DIR [BOARD_ROWS] [--lists DIR --wordnet DIR]
 //
@@ -19,7 +20,21 @@
 namespace {
 
 using Kestrum::Word::Assembling::ContentValidator;
+using Kestrum::Word::Assembling::DailyPool;
+using Kestrum::Word::Assembling::DailyPoolData;
 using Kestrum::Word::Assembling::StagesData;
+
+// The shipped content is written as the game writes it: not even a value the game can read in
+// another type passes.
+template <class T>
+void Read(const std::string& text, const std::string& name, T& record, std::vector<std::string>& problems) {
+    const auto read = Platform::FromJson(text, record);
+    if (!read.ok) problems.push_back(name + " cannot be read: " + read.error);
+    const int wrongTypes = read.notes.wrongTypes + read.notes.clamped + read.notes.converted;
+    if (read.notes.unknownKeys > 0 || wrongTypes > 0)
+        problems.push_back(name + " has " + std::to_string(read.notes.unknownKeys) + " unknown keys and " +
+                           std::to_string(wrongTypes) + " values of the wrong type");
+}
 
 int Report(const std::vector<std::string>& problems) {
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
@@ -60,7 +75,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path& dir = options.textDirectory;
     const auto dictionary = Platform::Files::ReadText(dir / "dictionary_en.txt");
     const auto stages = Platform::Files::ReadText(dir / "stagedata.json");
-    if (!dictionary || !stages) return Report({"dictionary_en.txt or stagedata.json is missing in " + dir.string()});
+    const auto daily = Platform::Files::ReadText(dir / "dailydata.json");
+    if (!dictionary || !stages || !daily)
+        return Report({"dictionary_en.txt, stagedata.json or dailydata.json is missing in " + dir.string()});
 
     std::vector<std::string> problems = ContentValidator::CheckDictionaryText(*dictionary);
     std::unordered_set<std::string> words;
@@ -68,32 +85,34 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(lines, line);) words.insert(line);
 
     StagesData content;
-    const auto read = Platform::FromJson(*stages, content);
-    if (!read.ok) problems.push_back("stagedata.json cannot be read: " + read.error);
-    // The shipped content is written as the game writes it: not even a value the game can read
-    // in another type passes.
-    const int wrongTypes = read.notes.wrongTypes + read.notes.clamped + read.notes.converted;
-    if (read.notes.unknownKeys > 0 || wrongTypes > 0)
-        problems.push_back("stagedata.json has " + std::to_string(read.notes.unknownKeys) + " unknown keys and " +
-                           std::to_string(wrongTypes) + " values of the wrong type");
-    for (std::string& problem : ContentValidator::Check(content, options.rows, [&](std::string_view w) {
-             return words.count(std::string(w)) > 0;
-         }))
+    Read(*stages, "stagedata.json", content, problems);
+    DailyPoolData pool;
+    Read(*daily, "dailydata.json", pool, problems);
+    const auto inDictionary = [&](std::string_view w) { return words.count(std::string(w)) > 0; };
+    for (std::string& problem : ContentValidator::Check(content, options.rows, inDictionary))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : DailyPool::Check(pool, content, options.rows, inDictionary))
         problems.push_back(std::move(problem));
 
     if (!options.lists.empty()) {
         try {
             const auto sources = Glimora::Content::LoadAuditSources(options.lists, options.wordNet, words);
             const Glimora::Content::WordForms forms(sources.wordNet);
-            const auto audit = Glimora::Content::AuditContent(
-                content, {words, forms, sources.wordNet, sources.mostFrequent, sources.neverTargets});
+            const Glimora::Content::AuditInputs inputs{words, forms, sources.wordNet, sources.mostFrequent,
+                                                       sources.neverTargets};
+            const auto audit = Glimora::Content::AuditContent(content, inputs);
             std::printf("%s", Glimora::Content::FormatAudit(audit).c_str());
             for (const std::string& problem : audit.problems) problems.push_back(problem);
+            const auto dailyAudit = Glimora::Content::AuditDailyPool(pool, inputs);
+            std::printf("daily pool:\n%s", Glimora::Content::FormatAudit(dailyAudit).c_str());
+            for (const std::string& problem : dailyAudit.problems) problems.push_back("daily: " + problem);
         } catch (const std::exception& e) {
             problems.push_back(e.what());
         }
     }
     const int status = Report(problems);
-    if (status == 0) std::printf("content ok: %zu stages, %zu dictionary words\n", content.Stages.size(), words.size());
+    if (status == 0)
+        std::printf("content ok: %zu stages, %zu daily puzzles, %zu dictionary words\n", content.Stages.size(),
+                    pool.Puzzles.size(), words.size());
     return status;
 }

@@ -187,6 +187,14 @@ ContentAudit AuditContent(const StagesData& content, const AuditInputs& inputs, 
     return audit;
 }
 
+ContentAudit AuditDailyPool(const Kestrum::Word::Assembling::DailyPoolData& pool, const AuditInputs& inputs,
+                            const AuditRules& rules) {
+    using namespace Kestrum::Word::Assembling;
+    const IdentityData daily("daily", "Daily");
+    StagesData content({StageData(StaticStageData(daily, false), {LevelData(daily, pool.Puzzles)})});
+    return AuditContent(content, inputs, rules);
+}
+
 std::string FormatAudit(const ContentAudit& audit) {
     std::string text;
     const auto line = [&](const std::string& s) { text += s + "\n"; };

@@ -11,6 +11,7 @@
 
 #include "WordForms.h"
 #include "kestrum/word/assembling/core/ContentData.h"
+#include "kestrum/word/assembling/core/DailyPool.h"
 
 namespace Glimora::Content {
 
@@ -71,6 +72,10 @@ AuditSources LoadAuditSources(const std::filesystem::path& listsDirectory, const
 
 ContentAudit AuditContent(const Kestrum::Word::Assembling::StagesData& content, const AuditInputs& inputs,
                           const AuditRules& rules = {});
+// The daily pool held to the same limits, as one stage of one level ("daily"), its puzzles
+// counted from 1.
+ContentAudit AuditDailyPool(const Kestrum::Word::Assembling::DailyPoolData& pool, const AuditInputs& inputs,
+                            const AuditRules& rules = {});
 
 // The figures and the ramp table, as lines for a report.
 std::string FormatAudit(const ContentAudit& audit);

@@ -187,6 +187,13 @@ bool PuzzleBuilder::TryLength(int length, const PuzzleRequest& request, Puzzle& 
     return false;
 }
 
+void PuzzleBuilder::ExcludeWheels(const std::vector<std::string>& wheels) {
+    for (std::string key : wheels) {
+        std::sort(key.begin(), key.end());
+        m_usedKeys.insert(std::move(key));
+    }
+}
+
 Puzzle PuzzleBuilder::Next(const PuzzleRequest& request) {
     Puzzle puzzle;
     for (const int delta : {0, 1, -1, 2, -2})

@@ -41,6 +41,9 @@ public:
     // The next puzzle for the request; when no unused wheel of that length can serve, a shorter
     // or longer one is tried. Throws when nothing fits at all.
     Puzzle Next(const PuzzleRequest& request);
+    // Wheels (their letters in any order) that no puzzle of this builder may use: another
+    // builder's, so that two sets of puzzles never share a wheel.
+    void ExcludeWheels(const std::vector<std::string>& wheels);
 
 private:
     struct Candidate {

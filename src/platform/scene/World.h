@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CalendarDate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/SceneObject.h"
@@ -119,6 +120,11 @@ public:
     std::optional<std::uint32_t> RunSeed() const { return m_runSeed; }
     void SetRunSeed(std::optional<std::uint32_t> seed) { m_runSeed = seed; }
 
+    // The calendar day the game takes as today: the one set for the run (headless runs and tests
+    // set one, so that they repeat), else the device's local date.
+    CalendarDate Today() const { return m_fixedDate ? *m_fixedDate : LocalToday(); }
+    void SetFixedDate(std::optional<CalendarDate> date) { m_fixedDate = date; }
+
     // Asks the program to end after the current frame, with the given exit code; the first
     // failure's code is kept.
     void RequestQuit(int exitCode = 0) {
@@ -179,6 +185,7 @@ private:
     bool m_quitRequested = false;
     Vector2 m_screenSize{1080.0f, 1920.0f};
     std::optional<std::uint32_t> m_runSeed;
+    std::optional<CalendarDate> m_fixedDate;
     Signal<bool> m_focusListeners;
     bool m_hasFocus = true;
     Signal<bool> m_pauseListeners;

@@ -8,6 +8,7 @@
 #include "glimora/word/core/ending/GWEndingStar.h"
 #include "glimora/word/core/game/GWTapAction.h"
 #include "glimora/word/core/game/GWTimedView.h"
+#include "glimora/word/setup/DailySetup.h"
 #include "glimora/word/setup/HudSetup.h"
 #include "glimora/word/setup/PopUpParts.h"
 #include "glimora/word/setup/SetupParts.h"
@@ -216,6 +217,7 @@ EndingView BuildEndingView(SceneObject& mainCanvas, const Platform::SpriteStore&
     Platform::Text& progress = ShadowedText(ring, "Progress", {0.0f, 0.0f}, {400.0f, 160.0f}, "", 112,
                                             Color::White(), kTextShadow);
 
+    BuildDailyStreak(view, sprites, kRingCentre);
     SceneObject& coins = CoinPill(view, sprites, kCoinsPosition, kCoinsSize);
 
     auto& ending = view.AddComponent<GWEnding>();

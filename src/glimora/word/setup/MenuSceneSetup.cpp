@@ -7,6 +7,7 @@
 #include "glimora/word/core/menu/GWMenuController.h"
 #include "glimora/word/core/menu/GWMenuScreen.h"
 #include "glimora/word/core/menu/GWSelectModeController.h"
+#include "glimora/word/setup/DailySetup.h"
 #include "glimora/word/setup/ParticlesSetup.h"
 #include "glimora/word/setup/SelectModeSetup.h"
 #include "glimora/word/setup/SettingsSetup.h"
@@ -148,6 +149,7 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
     if (const auto& stages = sprites.Group("bg"); !stages.empty()) image.sprite = stages.front();
 
     const MainMenu main = BuildMainMenu(canvas, sprites);
+    GWDailyButton& daily = BuildDailyButton(main.view, sprites);
 
     Kestrum::UI::CScreen* selectScreen = nullptr;
     SceneObject& selectView = AddView(canvas, "SelectMode", Constants::ScreenMenuSelectMode, selectScreen);
@@ -164,7 +166,7 @@ void BuildMenuScene(Platform::World& world, const std::vector<Platform::ObjectTe
 
     SceneObject& controllerObject = world.CreateObject("MenuController");
     auto& controller = controllerObject.AddComponent<GWMenuController>();
-    controller.m_subControllers = {&main.view, &selection.Owner(), &settings.controller.Owner()};
+    controller.m_subControllers = {&main.view, &selection.Owner(), &daily.Owner(), &settings.controller.Owner()};
     controller.m_mainMenu = &main.view;
 
     // The screen manager first: registering a view sets up every tween under it, which would stop

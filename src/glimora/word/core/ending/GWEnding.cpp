@@ -44,7 +44,9 @@ void GWEnding::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
 
 void GWEnding::OnStartGame(const WA::InitGameData& gameData) {
     m_isLastStage = gameData.IsLastStage;
-    m_shouldShowStars = !gameData.IsLastStage && !gameData.StageData.IsMiniGame;
+    m_isDaily = gameData.IsDaily;
+    // A day's puzzle belongs to no level: no ring and no count of the level's puzzles.
+    m_shouldShowStars = !gameData.IsLastStage && !gameData.StageData.IsMiniGame && !gameData.IsDaily;
     if (m_textStageName) m_textStageName->text = gameData.LevelData.Name;
     if (m_ringBackdrop) m_ringBackdrop->SetActive(m_shouldShowStars);
     // The scene is loaded afresh for every puzzle, so the ring is built once.
@@ -106,7 +108,7 @@ void GWEnding::ReceiveMessage(WA::EndingEv ev) {
 
     if (m_textStageProgress)
         m_textStageProgress->text =
-            m_isLastStage ? std::string() : std::to_string(ev.Star.Cur + 1) + "/" + std::to_string(ev.Star.Max);
+            m_isLastStage || m_isDaily ? std::string() : std::to_string(ev.Star.Cur + 1) + "/" + std::to_string(ev.Star.Max);
 
     if (m_shouldShowStars) {
         for (int i = 0; i < static_cast<int>(m_starFill.size()); ++i) {

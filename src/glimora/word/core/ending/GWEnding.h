@@ -105,6 +105,7 @@ private:
     std::vector<Kestrum::Tween::ITween*> m_tweenFireworks;
     bool m_shouldShowStars = false;
     bool m_isLastStage = false;
+    bool m_isDaily = false;
     Kestrum::Word::Assembling::IGameCoreController* m_coreController = nullptr;
 };
 

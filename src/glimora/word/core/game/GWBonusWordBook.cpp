@@ -5,6 +5,7 @@
 #include "kestrum/core/KesEngine.h"
 #include "kestrum/extensions/StringExt.h"
 #include "kestrum/serialization/GamePersisters.h"
+#include "kestrum/word/assembling/core/WADailyPersister.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 
 namespace Glimora::Word {
@@ -21,13 +22,17 @@ void GWBonusWordBook::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
     const Kestrum::Core::KesEngine* engine = sceneStarter.Engine();
     const auto* persisters = engine ? engine->GetSystem<Kestrum::Serialization::GamePersisters>() : nullptr;
     m_persister = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WAPersister>() : nullptr;
+    m_daily = persisters ? persisters->GetPersister<Kestrum::Word::Assembling::WADailyPersister>() : nullptr;
 }
 
 void GWBonusWordBook::Open() {
     if (m_screen == nullptr || m_screen->ViewManager() == nullptr || IsOpen()) return;
     const int sub = m_persister ? m_persister->SubLevelIdx() : -1;
-    Fill(m_persister != nullptr && sub >= 0 ? m_persister->SubLevel().ExtraWords
-                                            : Kestrum::Word::Assembling::ExtraWordData());
+    if (m_daily != nullptr && m_daily->IsPlaying())
+        Fill(m_daily->Puzzle().ExtraWords);
+    else
+        Fill(m_persister != nullptr && sub >= 0 ? m_persister->SubLevel().ExtraWords
+                                                : Kestrum::Word::Assembling::ExtraWordData());
     m_screen->ViewManager()->SwitchView(kScreenId, true);
 }
 

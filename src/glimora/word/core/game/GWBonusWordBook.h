@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 
 namespace Kestrum::Word::Assembling {
+class WADailyPersister;
 class WAPersister;
 }
 
@@ -87,6 +88,8 @@ public:
 
 private:
     Kestrum::Word::Assembling::WAPersister* m_persister = nullptr;
+    // The day's puzzle, when one is in play, holds the words instead.
+    Kestrum::Word::Assembling::WADailyPersister* m_daily = nullptr;
     GWViewKeys m_keys;
 };
 

@@ -83,7 +83,9 @@ void GWTutorialHand::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
 
 void GWTutorialHand::OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) {
     m_showing = false;
-    if (m_persister == nullptr || m_wheel == nullptr || m_hand == nullptr || m_persister->HasSeenTutorial()) return;
+    if (m_persister == nullptr || m_wheel == nullptr || m_hand == nullptr || m_persister->HasSeenTutorial() ||
+        gameData.IsDaily)
+        return;
     const bool firstPuzzle = m_persister->StageIdx() == 0 && m_persister->LevelIdx() == 0 && m_persister->SubLevelIdx() == 0;
     if (!firstPuzzle || m_persister->SubLevel().HasComplete) return;
     const auto unfinished = std::find_if(gameData.Words.begin(), gameData.Words.end(),

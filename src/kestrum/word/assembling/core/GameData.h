@@ -61,14 +61,17 @@ struct InitGameData {
     int HintsFee = 0;
     Assembling::BoardPinsData BoardPins;
     bool IsLastStage = false;
+    // The day's puzzle rather than a level's: it wears a stage's look (StageData, LevelIdx and
+    // BoardPins) and LevelData names the day.
+    bool IsDaily = false;
 
     InitGameData() = default;
     InitGameData(std::vector<WordData*> words, std::string longestWord, StaticStageData stageData,
                  IdentityData levelData, int levelIdx, int coins, int hintsFee, Assembling::BoardPinsData boardPins,
-                 bool isLastStage)
+                 bool isLastStage, bool isDaily = false)
         : Words(std::move(words)), LongestWord(std::move(longestWord)), StageData(std::move(stageData)),
           LevelData(std::move(levelData)), LevelIdx(levelIdx), Coins(coins), HintsFee(hintsFee),
-          BoardPins(std::move(boardPins)), IsLastStage(isLastStage) {}
+          BoardPins(std::move(boardPins)), IsLastStage(isLastStage), IsDaily(isDaily) {}
 };
 
 }  // namespace Kestrum::Word::Assembling

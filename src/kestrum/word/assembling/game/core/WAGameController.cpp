@@ -24,6 +24,7 @@ void WAGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
     if (Core::KesEngine* engine = sceneStarter.Engine()) {
         m_persisters = engine->GetSystem<Serialization::GamePersisters>();
         if (m_persisters) m_persister = m_persisters->GetPersister<WAPersister>();
+        if (m_persisters) m_daily = m_persisters->GetPersister<WADailyPersister>();
         if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) {
             m_sfxManager = audio->GetManager<Audio::SfxManager>();
             m_bgmManager = audio->GetManager<Audio::BgmManager>();
@@ -71,6 +72,7 @@ std::string WAGameController::CheckPuzzle() const {
 }
 
 void WAGameController::StartSceneController(Core::ISceneStarter& /*sceneStarter*/) {
+    if (m_daily && m_daily->IsPlaying()) return StartDailyPuzzle();
     if (const std::string fault = CheckPuzzle(); !fault.empty()) {
         Platform::World& world = *GetWorld();
         const std::string where = m_persister ? " (stage " + std::to_string(m_persister->StageIdx()) + ", level " +
@@ -84,18 +86,24 @@ void WAGameController::StartSceneController(Core::ISceneStarter& /*sceneStarter*
     }
     m_subLevelData = &m_persister->SubLevel();
     m_isReplay = m_subLevelData->HasComplete;
+    const StageProgressData& stage = m_persister->Stage();
+    StartPuzzle(stage.StaticData, m_persister->Level().Identity, m_persister->LevelIdx(),
+                *Constants::ThemeFor(stage.StaticData.Identity.Id, m_persister->LevelIdx()), m_persister->IsLastStage());
+    // A stage bonus offered in an earlier run and never claimed (the app ended on the ending or
+    // the bonus screen) is offered again over the puzzle; claiming it closes the view.
+    if (m_isPlayable && m_persister->PendingBonusStage() >= 0) ShowBonus(true);
+}
 
+void WAGameController::StartPuzzle(const StaticStageData& stage, const IdentityData& level, int levelIdx,
+                                   const BoardPinsData& theme, bool isLastStage) {
     std::string longestWord;
     std::vector<WordData*> words;
     for (WordData& word : m_subLevelData->Words) {
         if (word.Word.size() > longestWord.size()) longestWord = word.Word;
         words.push_back(&word);
     }
-    const StageProgressData& stage = m_persister->Stage();
-    const InitGameData gameData(std::move(words), longestWord, stage.StaticData, m_persister->Level().Identity,
-                                m_persister->LevelIdx(), Coins(), m_feeHintUsed,
-                                *Constants::ThemeFor(stage.StaticData.Identity.Id, m_persister->LevelIdx()),
-                                m_persister->IsLastStage());
+    const InitGameData gameData(std::move(words), longestWord, stage, level, levelIdx, Coins(), m_feeHintUsed, theme,
+                                isLastStage, m_isDaily);
     for (IGameObject* object : m_gameObjects) object->OnStartGame(gameData);
     for (const WordData& word : m_subLevelData->Words) BroadcastGameEvent(RevealedWordEv(word));
     m_isPlayable = true;
@@ -104,9 +112,32 @@ void WAGameController::StartSceneController(Core::ISceneStarter& /*sceneStarter*
     // left to find, so its ending runs again; extra words already paid are not paid twice.
     const auto& saved = m_subLevelData->Words;
     if (std::all_of(saved.begin(), saved.end(), [](const WordData& word) { return word.HasComplete(); })) SetPreEndGame();
-    // A stage bonus offered in an earlier run and never claimed (the app ended on the ending or
-    // the bonus screen) is offered again over the puzzle; claiming it closes the view.
-    else if (m_persister->PendingBonusStage() >= 0) ShowBonus(true);
+}
+
+void WAGameController::StartDailyPuzzle() {
+    Platform::World& world = *GetWorld();
+    const Platform::CalendarDate day = m_daily->PlayingDay();
+    // The day's puzzle wears the look of a stage, another one from day to day.
+    const int index = m_daily->PuzzleIndexFor(day);
+    const StageProgressData* stage = nullptr;
+    if (m_persister && !m_persister->Stages().empty())
+        stage = &m_persister->Stages()[static_cast<std::size_t>(index) % m_persister->Stages().size()];
+    const BoardPinsData* theme = stage ? Constants::ThemeFor(stage->StaticData.Identity.Id, 0) : nullptr;
+    if (theme == nullptr || m_daily->Puzzle().Words.empty()) {
+        world.GetLog().Error("the daily puzzle of " + day.ToIso() + " cannot start: " +
+                             (stage == nullptr ? "there is no progress" : theme == nullptr ? "its stage has no board theme"
+                                                                                           : "it has no words") +
+                             "; back to the menu");
+        m_daily->Close();
+        if (m_persister) m_persister->SetSelectedScreenMenu(Constants::ScreenMenuMain);
+        world.LoadScene(Constants::SceneMenuId);
+        return;
+    }
+    m_isDaily = true;
+    m_dailyPays = m_daily->PlayingPays();
+    m_subLevelData = &m_daily->Puzzle();
+    m_isReplay = m_subLevelData->HasComplete;
+    StartPuzzle(stage->StaticData, IdentityData("daily", "Daily \u00b7 " + day.ShortLabel()), 0, *theme, false);
 }
 
 void WAGameController::UpdateSceneController(float dt) {
@@ -149,24 +180,46 @@ void WAGameController::OnRevealWord(WordData& wordData) {
 void WAGameController::SetPreEndGame() {
     m_isPlayable = false;
     const int redeemed = m_subLevelData->ExtraWords.Redeem();
-    BroadcastGameEvent(ExtraWordEndEv(redeemed));
-    SetCoins(Constants::CoinsAfter(Coins(), redeemed));
+    // A day's puzzle that pays nothing (done before that day, or the clock set back) pays no
+    // extra words either.
+    const int paid = m_isDaily && !m_dailyPays ? 0 : redeemed;
+    BroadcastGameEvent(ExtraWordEndEv(paid));
+    SetCoins(Constants::CoinsAfter(Coins(), paid));
+}
+
+const IdentityData& WAGameController::DrawBanner() const {
+    Random random = MathExtensions::GetRandom();
+    return Constants::BannerData[static_cast<std::size_t>(random.Next(0, 9))];
 }
 
 void WAGameController::SetEndGame() {
+    if (m_isDaily) return SetDailyEndGame();
     m_subLevelData->HasComplete = true;
     for (WordData& word : m_subLevelData->Words) word.Revealed.clear();
     const int reward = Constants::CoinsBonus / (m_isReplay ? Constants::CoinsHasCompleteDivider : 1);
     const LevelProgressData& level = m_persister->Level();
     const EndingStarData star(level.CompletedSubLevelCount() - 1, static_cast<int>(level.SubLevels.size()), m_isReplay);
     const RangeData coins(Coins(), Constants::CoinsAfter(Coins(), reward));
-    Random random = MathExtensions::GetRandom();
-    const IdentityData& banner = Constants::BannerData[static_cast<std::size_t>(random.Next(0, 9))];
-    BroadcastGameEvent(EndingEv(star, coins, banner));
+    BroadcastGameEvent(EndingEv(star, coins, DrawBanner()));
     SetCoins(coins.To);
     m_persister->UnlockNext();
     // Remembered with the progress, so that a quit from here on does not lose the offer.
     if (IsBonusDue()) m_persister->SetPendingBonusStage(m_persister->StageIdx());
+    SwitchView(Constants::ScreenGameEnd, true);
+    PlaySound(Constants::SfxEnding);
+    PlaySound(Constants::SfxFireworks, -1, 1.0f);
+}
+
+void WAGameController::SetDailyEndGame() {
+    for (WordData& word : m_subLevelData->Words) word.Revealed.clear();
+    const DailyResult result = m_daily->Complete();
+    const RangeData coins(Coins(), Constants::CoinsAfter(Coins(), result.Coins));
+    // No ring of stars for a day's puzzle: one star, earned now or before.
+    const EndingStarData star(0, 1, result.Kind != DailyCompletion::FirstToday);
+    BroadcastGameEvent(EndingEv(star, coins, DrawBanner()));
+    SetCoins(coins.To);
+    // The day's coins and its place in the streak reach the disk together, at once.
+    if (m_persisters) m_persisters->SaveAll();
     SwitchView(Constants::ScreenGameEnd, true);
     PlaySound(Constants::SfxEnding);
     PlaySound(Constants::SfxFireworks, -1, 1.0f);
@@ -203,6 +256,13 @@ void WAGameController::UseHintInternal() {
 void WAGameController::SetNextLevel() {
     if (m_sfxManager) m_sfxManager->StopAllAudio();
     PlaySound(Constants::SfxButton);
+    // After the day's puzzle the player goes back to the main menu, where the day shows as done.
+    if (m_isDaily) {
+        m_daily->Close();
+        if (m_persister) m_persister->SetSelectedScreenMenu(Constants::ScreenMenuMain);
+        GetWorld()->LoadScene(Constants::SceneMenuId);
+        return;
+    }
     const bool offer = IsBonusDue();
     GetWorld()->GetLog().Info(offer ? "True" : "False");
     if (offer) {
@@ -214,7 +274,8 @@ void WAGameController::SetNextLevel() {
 }
 
 bool WAGameController::IsBonusDue() const {
-    return !m_persister->IsLastStage() && m_persister->IsLastLevel() && !m_isReplay && !Constants::IsDebugMode;
+    return !m_isDaily && !m_persister->IsLastStage() && m_persister->IsLastLevel() && !m_isReplay &&
+           !Constants::IsDebugMode;
 }
 
 void WAGameController::ShowBonus(bool flag) { SwitchView(Constants::ScreenGameBonus, flag); }
@@ -251,6 +312,7 @@ void WAGameController::NextLevel() {
 void WAGameController::ToMenu(const std::string& screenId) {
     if (!m_isPlayable) return;
     if (m_persister) m_persister->SetSelectedScreenMenu(screenId);
+    if (m_isDaily) m_daily->Close();
     if (m_sfxManager) m_sfxManager->StopAllAudio();
     PlaySound(Constants::SfxButton);
     GetWorld()->LoadScene(Constants::SceneMenuId);

@@ -1,6 +1,7 @@
-// The referee of one puzzle: starts it from the progress store, judges every word the player
-// forms, gives hints, pays coins, runs the end of the puzzle and moves on. The game scene is
-// loaded afresh for every puzzle, so one controller lives for exactly one puzzle.
+// The referee of one puzzle: starts it from the progress store (or the day's puzzle when one is in
+// play), judges every word the player forms, gives hints, pays coins, runs the end of the puzzle
+// and moves on. The game scene is loaded afresh for every puzzle, so one controller lives for
+// exactly one puzzle.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "kestrum/ui/views/CScreenManager.h"
 #include "kestrum/word/assembling/core/GameObjects.h"
 #include "kestrum/word/assembling/core/ProgressData.h"
+#include "kestrum/word/assembling/core/WADailyPersister.h"
 #include "kestrum/word/assembling/core/WAPersister.h"
 #include "kestrum/word/core/CWordDictionary.h"
 #include "platform/scene/CloneMap.h"
@@ -66,6 +68,8 @@ public:
     SubLevelProgressData* SubLevelData() const { return m_subLevelData; }
     bool IsGameEnd() const { return m_isGameEnd; }
     bool IsReplay() const { return m_isReplay; }
+    // The puzzle is the day's, not a level's.
+    bool IsDaily() const { return m_isDaily; }
     const CWordDictionary& Dictionary() const { return *m_dictionary; }
     // The progress's coins, or 0 without a progress store.
     int Coins() const;
@@ -83,6 +87,13 @@ private:
 
     void SetSfx();
     void SetBgm();
+    // Hands the puzzle to every game object and shows its saved state.
+    void StartPuzzle(const StaticStageData& stage, const IdentityData& level, int levelIdx, const BoardPinsData& theme,
+                     bool isLastStage);
+    // The day's puzzle in play; back to the menu when it cannot start.
+    void StartDailyPuzzle();
+    void SetDailyEndGame();
+    const IdentityData& DrawBanner() const;
     void OnRevealWord(WordData& wordData);
     void UseHintInternal();
     void SetPreEndGame();
@@ -106,6 +117,7 @@ private:
     std::shared_ptr<const CWordDictionary> m_dictionary = std::make_shared<const CWordDictionary>();
     Serialization::GamePersisters* m_persisters = nullptr;
     WAPersister* m_persister = nullptr;
+    WADailyPersister* m_daily = nullptr;  // may be absent: then there is no daily puzzle
     SubLevelProgressData* m_subLevelData = nullptr;
     std::unique_ptr<Generic::CMessenger> m_messenger;
     UI::CScreenManager* m_screenManager = nullptr;
@@ -115,6 +127,8 @@ private:
     bool m_isReplay = false;
     bool m_isLastLevel = false;
     bool m_isPlayable = false;
+    bool m_isDaily = false;
+    bool m_dailyPays = false;  // the day's puzzle pays when completed (see DailyRules::Pays)
 };
 
 }  // namespace Kestrum::Word::Assembling
