@@ -54,6 +54,7 @@ GWDailyButton& BuildDailyButton(SceneObject& mainMenu, const Platform::SpriteSto
     Platform::Text& caption = AddText(Child(button, "Caption", {textX, -32.0f}, {textWidth, 42.0f}), "", 28,
                                       Color(1.0f, 0.96f, 0.88f, 1.0f));
     caption.bold = false;
+    caption.shrinkToFit = true;  // "Dec 25 · keep your 12-day streak" is longer than the room
 
     // The day's puzzle done: a green tick on the button's corner.
     SceneObject& done = Child(button, "Done", {kButtonSize.x / 2.0f - 14.0f, kButtonSize.y / 2.0f - 14.0f}, {76.0f, 76.0f});
