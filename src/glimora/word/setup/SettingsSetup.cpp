@@ -68,6 +68,7 @@ SettingsMenu BuildSettings(Platform::World& world, SceneObject& canvas, SceneObj
 
     SceneObject& gear = Button(mainMenuView, "SettingsButton", kGearPosition, kButtonArtSize, Art(sprites, "btn_settings"),
                                kGearScale);
+    HangFromTop(gear);  // in the corner on a tall screen too
     auto& open = Navigator(gear, GWSettingsController::kScreenId, true);
 
     Kestrum::UI::CScreen* screen = nullptr;
