@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameRuntime.h"
 #include "app/GameStateJson.h"
+#include "glimora/word/core/meaning/GWMeaningCard.h"
 #include "glimora/word/core/meaning/GWMeaningTable.h"
 #include "platform/config/Settings.h"
 #include "platform/core/Log.h"
@@ -96,6 +98,33 @@ TEST_F(MeaningCardTest, AFoundWordABonusWordAndTheEndingsWordsShowTheirMeanings)
     state = Play("key escape\nwait 0.5\nspell sit\nwait 0.8\nspell this\nwait 5\npress-word this\nwait 0.5\n");
     EXPECT_EQ(state["openViews"], nlohmann::json::array({"ending", "meaning"}));
     EXPECT_EQ(state["meaningCard"], Card("this", meanings.CardText("this")));
+    EXPECT_EQ(sink.Count(Platform::LogLevel::Error), 0u);
+    EXPECT_EQ(sink.Count(Platform::LogLevel::Warning), 0u) << "a script line was skipped";
+}
+
+TEST_F(MeaningCardTest, WithLargerTextTheCardIsWrittenLargerAndStillWrapsInside) {
+    // Larger text chosen on the settings screen takes effect on the next puzzle.
+    auto state = Play("wait 1\npress SettingsButton\nwait 0.6\npress LargerTextSwitch\nwait 0.2\n"
+                      "press SettingsCloseButton\nwait 0.6\npress PlayButton\nwait 1\npress SubLevel1\nwait 2\n"
+                      "spell this\nwait 0.8\npress-word this\nwait 0.5\n");
+    ASSERT_EQ(state["settings"]["largerText"], true);
+    EXPECT_EQ(state["meaningCard"], Card("this", meanings.CardText("this")));
+
+    const auto* card = game->World().FindComponent<Glimora::Word::GWMeaningCard>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->m_title, nullptr);
+    EXPECT_EQ(card->m_title->fontSize, 86) << "the word is written 1.2 times larger";
+    std::vector<const Platform::Text*> shown;
+    for (const Platform::Text* line : card->m_lines)
+        if (line != nullptr && !line->text.empty()) shown.push_back(line);
+    // "The one here or the one just spoken of" takes two of the narrower lines.
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Platform::Text* line : shown) {
+        EXPECT_EQ(line->fontSize, 48);
+        EXPECT_LE(line->text.size(), card->m_layout.charactersPerLine) << line->text;
+    }
+    const float gap = shown[0]->Owner().Rect().anchoredPosition.y - shown[1]->Owner().Rect().anchoredPosition.y;
+    EXPECT_GE(gap, 1.2f * 48.0f) << "the larger lines run into each other";
     EXPECT_EQ(sink.Count(Platform::LogLevel::Error), 0u);
     EXPECT_EQ(sink.Count(Platform::LogLevel::Warning), 0u) << "a script line was skipped";
 }

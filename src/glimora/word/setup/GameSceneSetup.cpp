@@ -159,10 +159,11 @@ void BuildGameScene(Platform::World& world, const std::vector<Platform::ObjectTe
     }
 
     // With larger text chosen in the settings: the board's letters, the level's name, the passing
-    // messages and the bonus-word book.
+    // messages, the bonus-word book and the meaning card.
     auto& largerText = canvas.AddComponent<GWLargerText>();
     largerText.m_board = &board;
     largerText.m_notice = &notice;
+    largerText.m_card = &meaning.card;
     largerText.m_texts = {top.titleShadow.GetComponent<Platform::Text>(), top.title.GetComponent<Platform::Text>(),
                           words.book.m_panel->Find("Title")->GetComponent<Platform::Text>(), words.book.m_summary,
                           words.book.m_more};

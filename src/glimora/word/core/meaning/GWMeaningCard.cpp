@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "glimora/word/core/meaning/GWMeaningBook.h"
@@ -72,6 +73,19 @@ void GWMeaningCard::Fill(std::string_view word, const std::string& text) {
     if (m_panel != nullptr)
         m_panel->Rect().sizeDelta.y =
             m_layout.heightWithoutLines + static_cast<float>(std::max<std::size_t>(lines.size(), 1)) * m_layout.lineHeight;
+}
+
+void GWMeaningCard::Enlarge(float ratio) {
+    const auto larger = [ratio](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * ratio)); };
+    m_layout.charactersPerLine =
+        std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(m_layout.charactersPerLine) / ratio));
+    m_layout.lineHeight *= ratio;
+    if (m_title != nullptr) m_title->fontSize = larger(m_title->fontSize);
+    for (Platform::Text* line : m_lines) {
+        if (line == nullptr) continue;
+        line->fontSize = larger(line->fontSize);
+        line->Owner().Rect().sizeDelta.y = m_layout.lineHeight;
+    }
 }
 
 bool GWMeaningCard::OnKey(const Platform::KeyEvent& key) {

@@ -73,6 +73,11 @@ public:
     // pointer of an inflected form (its first paragraph, when it has two) in its own ink.
     void Fill(std::string_view word, const std::string& text);
 
+    // Larger text of the settings: the word and the lines written larger by ratio, with fewer
+    // characters to a line and more room between lines, so that a meaning still wraps inside the
+    // card. Call it once, before the card first shows.
+    void Enlarge(float ratio);
+
     // Keys go to the card while it is open; nothing under it answers them.
     void SetInputSystem(Platform::InputSystem* input) { m_keys.SetInputSystem(input); }
     bool OnKey(const Platform::KeyEvent& key) override;

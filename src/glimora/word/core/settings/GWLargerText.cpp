@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "glimora/word/core/game/GWNotice.h"
+#include "glimora/word/core/meaning/GWMeaningCard.h"
 #include "glimora/word/core/settings/GWSettingsPersister.h"
 #include "kestrum/core/ISceneStarter.h"
 #include "kestrum/word/assembling/game/board/WABoardLetter.h"
@@ -20,6 +21,7 @@ int Larger(int size) { return static_cast<int>(std::lround(static_cast<float>(si
 void GWLargerText::RemapReferences(const Platform::CloneMap& map) {
     map.Remap(m_board);
     map.Remap(m_notice);
+    map.Remap(m_card);
     map.RemapAll(m_texts);
 }
 
@@ -41,6 +43,7 @@ void GWLargerText::OnStartGame(const Kestrum::Word::Assembling::InitGameData&) {
         }
     }
     if (m_notice != nullptr) m_notice->SetFontSize(Larger(m_notice->FontSize()));
+    if (m_card != nullptr) m_card->Enlarge(kLargerTextRatio);
     for (Platform::Text* text : m_texts) {
         if (text == nullptr) continue;
         text->fontSize = Larger(text->fontSize);

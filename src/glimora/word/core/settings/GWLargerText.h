@@ -1,5 +1,5 @@
 // "Larger text" of the settings on the puzzle screen: the board's letters and the screen's words
-// (the level's name, the passing messages, the bonus-word book) are drawn larger. Each stays
+// (the level's name, the passing messages, the bonus-word book, the meaning card) are drawn larger. Each stays
 // inside what holds it: a glyph within its box, whatever the puzzle's size, and a line within its
 // width, which it is shrunk to fit when it would run over.
 #pragma once
@@ -17,6 +17,7 @@ class WAWordBoard;
 
 namespace Glimora::Word {
 
+class GWMeaningCard;
 class GWNotice;
 
 class GWLargerText : public Platform::ComponentOf<GWLargerText>, public Kestrum::Word::Assembling::IGameObject {
@@ -29,7 +30,12 @@ public:
 
     GWLargerText() = default;
     GWLargerText(const GWLargerText& other)
-        : ComponentOf(other), IGameObject(other), m_board(other.m_board), m_notice(other.m_notice), m_texts(other.m_texts) {}
+        : ComponentOf(other),
+          IGameObject(other),
+          m_board(other.m_board),
+          m_notice(other.m_notice),
+          m_card(other.m_card),
+          m_texts(other.m_texts) {}
     void RemapReferences(const Platform::CloneMap& map) override;
 
     // Reads the setting; nothing changes without it.
@@ -42,6 +48,7 @@ public:
     // Scene data.
     Kestrum::Word::Assembling::WAWordBoard* m_board = nullptr;
     GWNotice* m_notice = nullptr;
+    GWMeaningCard* m_card = nullptr;
     std::vector<Platform::Text*> m_texts;  // written larger, never wider than their rectangles
 
 private:
