@@ -20,36 +20,55 @@ std::string_view Field(std::string_view& line) {
     return field;
 }
 
+// The line that starts at offset, without its line break.
+std::string_view LineAt(std::string_view all, std::size_t offset) {
+    std::string_view line = all.substr(offset, std::min(all.find('\n', offset), all.size()) - offset);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::string_view WordOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
 }  // namespace
 
 GWMeaningTable::GWMeaningTable(std::string text) : m_text(std::make_unique<const std::string>(std::move(text))) {
     const std::string_view all = *m_text;
+    // Offsets of 32 bits reach any text the table is given: a meanings file is a few megabytes.
+    if (all.size() > UINT32_MAX) return;
     for (std::size_t pos = 0; pos < all.size();) {
-        const std::size_t end = std::min(all.find('\n', pos), all.size());
-        std::string_view line = all.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = LineAt(all, pos);
+        const auto start = static_cast<std::uint32_t>(pos);
+        pos = std::min(all.find('\n', pos), all.size()) + 1;
         if (line.empty() || line.front() == '#') continue;
-        GWMeaningEntry entry;
-        entry.word = Field(line);
-        entry.text = Field(line);
-        entry.base = Field(line);
-        if (!entry.word.empty() && !entry.text.empty()) m_entries.push_back(entry);
+        const GWMeaningEntry entry = EntryAt(start);
+        if (!entry.word.empty() && !entry.text.empty()) m_lines.push_back(start);
     }
     // Stable, so that the first line of a word is the one kept.
-    const auto byWord = [](const GWMeaningEntry& a, const GWMeaningEntry& b) { return a.word < b.word; };
-    std::stable_sort(m_entries.begin(), m_entries.end(), byWord);
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
-                                [](const GWMeaningEntry& a, const GWMeaningEntry& b) { return a.word == b.word; }),
-                    m_entries.end());
+    const auto word = [all](std::uint32_t offset) { return WordOf(LineAt(all, offset)); };
+    std::stable_sort(m_lines.begin(), m_lines.end(), [&word](std::uint32_t a, std::uint32_t b) { return word(a) < word(b); });
+    m_lines.erase(std::unique(m_lines.begin(), m_lines.end(), [&word](std::uint32_t a, std::uint32_t b) { return word(a) == word(b); }),
+                  m_lines.end());
+    m_lines.shrink_to_fit();
+}
+
+GWMeaningEntry GWMeaningTable::EntryAt(std::uint32_t offset) const {
+    std::string_view line = LineAt(*m_text, offset);
+    GWMeaningEntry entry;
+    entry.word = Field(line);
+    entry.text = Field(line);
+    entry.base = Field(line);
+    return entry;
 }
 
 std::optional<GWMeaningEntry> GWMeaningTable::Find(std::string_view word) const {
+    if (m_lines.empty()) return std::nullopt;  // also a table made empty, which has no text
     const std::string key = Lowered(word);
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                     [](const GWMeaningEntry& entry, const std::string& k) { return entry.word < k; });
-    if (it == m_entries.end() || it->word != key) return std::nullopt;
-    return *it;
+    const std::string_view all = *m_text;
+    const auto it = std::lower_bound(m_lines.begin(), m_lines.end(), key, [all](std::uint32_t offset, const std::string& k) {
+        return WordOf(LineAt(all, offset)) < k;
+    });
+    if (it == m_lines.end() || WordOf(LineAt(all, *it)) != key) return std::nullopt;
+    return EntryAt(*it);
 }
 
 std::string GWMeaningTable::CardText(std::string_view word) const {

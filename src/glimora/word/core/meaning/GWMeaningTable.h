@@ -1,8 +1,11 @@
 // The words' short meanings as the build writes them: one line per word, "word<TAB>text" or
 // "word<TAB>text<TAB>base" for an inflected form whose text points to its base ("Plural of cat").
-// Looked up by binary search over the lines; the table keeps the text it was made from.
+// Looked up by binary search over the lines; the table keeps the text it was made from and, for
+// each word, only where its line starts (4 bytes a word), so that the 40,000 meanings cost little
+// more than their text.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,13 +37,16 @@ public:
     // What the card says of the word: its text, and for a form the base's text on a line after
     // it; kNoMeaning for a word without one.
     std::string CardText(std::string_view word) const;
-    std::size_t Size() const { return m_entries.size(); }
+    std::size_t Size() const { return m_lines.size(); }
 
     static constexpr const char* kNoMeaning = "No meaning is known for this word.";
 
 private:
+    // The entry of the line that starts at offset in the text.
+    GWMeaningEntry EntryAt(std::uint32_t offset) const;
+
     std::unique_ptr<const std::string> m_text;
-    std::vector<GWMeaningEntry> m_entries;  // by word
+    std::vector<std::uint32_t> m_lines;  // where each word's line starts in the text, by word
 };
 
 }  // namespace Glimora::Word
