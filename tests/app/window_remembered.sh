@@ -14,11 +14,21 @@ work="$(mktemp -d)"
 running=""
 cleanup() {
   [ -n "$running" ] && kill -KILL "$running" 2>/dev/null
+  [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
+
+# Filling the screen is the window manager's to grant: with one (openbox, which scripts/setup
+# installs) the window's real size is checked too; bare Xvfb only hears the request.
+manager=""
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+fi
 data="$work/data"
 kept="$data/windowdata.txt"
 
@@ -37,8 +47,12 @@ stop() {
 }
 size_is() {  # width height
   local geometry
-  geometry="$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')"
-  [ "$geometry" = "$1x$2" ] || fail "the window is $geometry, not $1x$2"
+  for _ in $(seq 30); do  # a window manager takes a moment to carry a change out
+    geometry="$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')"
+    [ "$geometry" = "$1x$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is $geometry, not $1x$2"
 }
 
 # A first start: the frame's size and the game's icon (the 128-pixel picture).
@@ -52,12 +66,22 @@ sleep 1
 xdotool key --window "$window" F11
 for _ in $(seq 50); do grep -q '^the window fills the screen$' "$work/out" && break; sleep 0.1; done
 grep -q '^the window fills the screen$' "$work/out" || fail "F11 did not fill the screen: $(cat "$work/out")"
+if [ -n "$manager" ]; then
+  size_is 1920 1080
+  # Alt+Enter leaves the full screen for the size it had, and goes back to it.
+  xdotool key --window "$window" alt+Return
+  size_is 700 900
+  grep -q '^the window is back to its own size$' "$work/out" || fail "Alt+Enter did not leave the full screen: $(cat "$work/out")"
+  xdotool key --window "$window" alt+Return
+  size_is 1920 1080
+fi
 stop
 [ "$(cat "$kept")" = '{"Width":700,"Height":900,"Fullscreen":true}' ] || fail "not kept as left: $(cat "$kept")"
 
 # The next start fills the screen again.
 start
 grep -q 'in a window, filling the screen$' "$work/out" || fail "the second start did not fill the screen: $(cat "$work/out")"
+[ -n "$manager" ] && size_is 1920 1080
 stop
 [ "$(cat "$kept")" = '{"Width":700,"Height":900,"Fullscreen":true}' ] || fail "not kept again: $(cat "$kept")"
 
