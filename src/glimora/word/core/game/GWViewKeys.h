@@ -1,4 +1,4 @@
-// The keys of a pop-up view of the puzzle screen: its key handler goes on the input system while
+// The keys of a pop-up view (of the puzzle screen or the menu): its key handler goes on the input system while
 // the view is open, so that nothing under it answers keys, and comes off as soon as it closes, so
 // that a closed view never stands between the keys and the game.
 #pragma once

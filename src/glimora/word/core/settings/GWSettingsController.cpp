@@ -40,13 +40,7 @@ void GWSettingsController::InitSubMenu(Kestrum::Core::ISceneStarter& sceneStarte
 
 void GWSettingsController::UpdateSubMenu(float /*dt*/) {
     // Listens only while the screen is open, so that it never stands between the keys and the menu.
-    const bool open = IsOpen();
-    if (open && !m_listening && m_input != nullptr) {
-        m_input->PushKeyHandler(this);
-        m_listening = true;
-    } else if (!open) {
-        StopListening();
-    }
+    m_keys.Follow(*this, IsOpen());
 }
 
 bool GWSettingsController::IsOn(Switch which) const {
@@ -132,12 +126,6 @@ bool GWSettingsController::OnKey(const Platform::KeyEvent& key) {
 
 void GWSettingsController::PlayButtonSound() {
     if (m_sfx) m_sfx->PlaySound(Constants::SfxButton, 0, 0.0f, false, nullptr);
-}
-
-void GWSettingsController::StopListening() {
-    if (!m_listening) return;
-    m_input->RemoveKeyHandler(this);
-    m_listening = false;
 }
 
 }  // namespace Glimora::Word

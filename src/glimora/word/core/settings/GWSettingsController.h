@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "glimora/word/core/game/GWViewKeys.h"
 #include "glimora/word/core/menu/IMenuSubController.h"
 #include "kestrum/ui/views/CScreen.h"
 #include "kestrum/ui/views/CScreenManager.h"
@@ -57,7 +58,7 @@ public:
           m_switchOn(other.m_switchOn),
           m_switchOff(other.m_switchOff),
           m_confirmLines(other.m_confirmLines),
-          m_input(other.m_input) {}
+          m_keys(other.m_keys) {}
     void RemapReferences(const Platform::CloneMap& map) override;
 
     IMenuCoreController* MenuController() const override { return m_menuController; }
@@ -83,9 +84,9 @@ public:
     void CloseTop();
 
     // Keys go to the screen while it is open; nothing under it answers them.
-    void SetInputSystem(Platform::InputSystem* input) { m_input = input; }
+    void SetInputSystem(Platform::InputSystem* input) { m_keys.SetInputSystem(input); }
     bool OnKey(const Platform::KeyEvent& key) override;
-    void OnDestroy() override { StopListening(); }
+    void OnDestroy() override { m_keys.Stop(*this); }
 
     // Scene data.
     Kestrum::UI::CScreenManager* m_screens = nullptr;  // shows the screen and its confirmation over the menu
@@ -100,7 +101,6 @@ private:
     void ShowSwitches();
     void SayOnConfirmation(const std::string& first, const std::string& second);
     void PlayButtonSound();
-    void StopListening();
 
     Kestrum::Serialization::GamePersisters* m_persisters = nullptr;
     Kestrum::Word::Assembling::WAPersister* m_progress = nullptr;
@@ -108,8 +108,7 @@ private:
     Kestrum::Audio::BgmManager* m_bgm = nullptr;
     Kestrum::Audio::SfxManager* m_sfx = nullptr;
     IMenuCoreController* m_menuController = nullptr;
-    Platform::InputSystem* m_input = nullptr;
-    bool m_listening = false;
+    GWViewKeys m_keys;
     std::string m_resetError;
 };
 
