@@ -69,13 +69,7 @@ Options ParseOptions(int argc, char** argv) {
         {"--wordnet", &options.wordNet},
         {"--scowl-copyright", &options.scowlCopyright},
     };
-    for (int i = 1; i < argc; ++i) {
-        const auto it = targets.find(argv[i]);
-        if (it == targets.end() || i + 1 >= argc) throw std::runtime_error(std::string("bad option ") + argv[i]);
-        *it->second = argv[++i];
-    }
-    for (const auto& [name, path] : targets)
-        if (path->empty()) throw std::runtime_error("missing option " + name);
+    ParsePathOptions(argc, argv, targets);
     return options;
 }
 
@@ -263,11 +257,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "glimora-content: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return RunTool("glimora-content", Run, argc, argv); }

@@ -43,13 +43,7 @@ Options ParseOptions(int argc, char** argv) {
         {"--own-meanings", &options.ownMeanings}, {"--out", &options.out},               {"--notices", &options.notices},
         {"--wordnet-copyright", &options.wordNetCopyright},
     };
-    for (int i = 1; i < argc; ++i) {
-        const auto it = targets.find(argv[i]);
-        if (it == targets.end() || i + 1 >= argc) throw std::runtime_error(std::string("bad option ") + argv[i]);
-        *it->second = argv[++i];
-    }
-    for (const auto& [name, path] : targets)
-        if (path->empty()) throw std::runtime_error("missing option " + name);
+    ParsePathOptions(argc, argv, targets);
     return options;
 }
 
@@ -147,11 +141,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "glimora-meanings: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return RunTool("glimora-meanings", Run, argc, argv); }

@@ -1,5 +1,6 @@
 #include "WordSources.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -114,6 +115,25 @@ WordSources LoadSources(const SourcePaths& paths) {
     sources.clippedList = ReadWordList(paths.listsDirectory / "clipped.txt");
     sources.mostFrequentPath = paths.listsDirectory / "most_frequent.txt";
     return sources;
+}
+
+void ParsePathOptions(int argc, char** argv, const std::map<std::string, std::filesystem::path*>& targets) {
+    for (int i = 1; i < argc; ++i) {
+        const auto it = targets.find(argv[i]);
+        if (it == targets.end() || i + 1 >= argc) throw std::runtime_error(std::string("bad option ") + argv[i]);
+        *it->second = argv[++i];
+    }
+    for (const auto& [name, path] : targets)
+        if (path->empty()) throw std::runtime_error("missing option " + name);
+}
+
+int RunTool(const char* tool, int (*run)(int, char**), int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", tool, e.what());
+        return 1;
+    }
 }
 
 }  // namespace Glimora::Content

@@ -55,4 +55,12 @@ std::unordered_set<std::string> ReadWordList(const std::filesystem::path& path);
 // The whole file; throws std::runtime_error with the reason when it cannot be read.
 std::string ReadFileOrThrow(const std::filesystem::path& path);
 
+// A generator's command line of "--name VALUE" pairs: each value goes to the path its name points
+// to. Throws std::runtime_error for a name not listed, a name without its value, or a listed name
+// left empty (a path with a default may be left out).
+void ParsePathOptions(int argc, char** argv, const std::map<std::string, std::filesystem::path*>& targets);
+
+// The main() of a generator: runs run, and reports what it throws as "tool: what", exit code 1.
+int RunTool(const char* tool, int (*run)(int, char**), int argc, char** argv);
+
 }  // namespace Glimora::Content
