@@ -1,6 +1,5 @@
 #include "glimora/word/core/meaning/GWBoardWordTap.h"
 
-
 namespace Glimora::Word {
 
 void GWBoardWordTap::OnStartGame(const Kestrum::Word::Assembling::InitGameData& gameData) {

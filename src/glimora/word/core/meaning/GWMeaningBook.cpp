@@ -7,9 +7,10 @@
 
 namespace Glimora::Word {
 
-void GWMeaningBook::StartSystem(Kestrum::Core::KesEngine& /*engine*/) {
+void GWMeaningBook::StartReading() {
     const Platform::World* world = GetWorld();
-    if (world == nullptr || m_job != nullptr) return;
+    if (world == nullptr || m_started) return;
+    m_started = true;
     m_reading = std::make_shared<Reading>();
     m_worker = std::make_unique<Platform::BackgroundWorker>();
     // The worker reads through its own copy of the resource folders.
@@ -26,6 +27,7 @@ void GWMeaningBook::UpdateSystem(float /*dt*/) {
 }
 
 const GWMeaningTable& GWMeaningBook::Table() {
+    StartReading();
     if (m_job != nullptr) {
         // Only a tap in the first moments of a run comes here; the reading takes a fraction of a second.
         while (!m_job->IsFinished()) std::this_thread::yield();

@@ -1,6 +1,6 @@
 // The words' meanings for the whole run: the text resource "meanings_en", read once on a worker
-// thread while the first scenes run, so that no frame waits for its two megabytes. A look-up that
-// comes before the reading is done waits for it.
+// thread when the first puzzle opens (a run that never opens one never reads it), so that no frame
+// waits for its two megabytes. A look-up that comes before the reading is done waits for it.
 #pragma once
 
 #include <memory>
@@ -23,8 +23,9 @@ public:
     GWMeaningBook(const GWMeaningBook& other) : ComponentOf(other), ISystem(other) {}
 
     void InitSystem() override {}
-    // Starts the reading from the world's text resources.
-    void StartSystem(Kestrum::Core::KesEngine& engine) override;
+    void StartSystem(Kestrum::Core::KesEngine&) override {}
+    // Starts the reading from the world's text resources, once in the run.
+    void StartReading();
     // Takes the table once it is read, and lets the worker go.
     void UpdateSystem(float) override;
     void OnChangeScene(int) override {}
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<const Platform::BackgroundJob> m_job;
     std::shared_ptr<Reading> m_reading;
     GWMeaningTable m_table;
+    bool m_started = false;
 };
 
 }  // namespace Glimora::Word

@@ -39,6 +39,8 @@ std::vector<std::string> WrapText(std::string_view text, std::size_t width, std:
 void GWMeaningCard::InitObject(Kestrum::Core::ISceneStarter& sceneStarter) {
     const Kestrum::Core::KesEngine* engine = sceneStarter.Engine();
     m_meanings = engine ? engine->GetSystem<GWMeaningBook>() : nullptr;
+    // The puzzle screen is where meanings are asked for: their reading begins with the first one.
+    if (m_meanings != nullptr) m_meanings->StartReading();
 }
 
 void GWMeaningCard::Show(std::string_view word) {

@@ -56,7 +56,7 @@ public:
         map.RemapAll(m_lines);
     }
 
-    // Takes the run's meanings.
+    // Takes the run's meanings, and has their reading begin.
     void InitObject(Kestrum::Core::ISceneStarter& sceneStarter) override;
     void OnStartGame(const Kestrum::Word::Assembling::InitGameData&) override {}
 
