@@ -45,6 +45,10 @@ stop() {
   wait "$running" || fail "the run exited $?: $(cat "$work/err")"
   running=""
 }
+said() {  # line: whether the run logs it within five seconds (the window manager may act first)
+  for _ in $(seq 50); do grep -qx "$1" "$work/out" && return 0; sleep 0.1; done
+  return 1
+}
 size_is() {  # width height
   local geometry
   for _ in $(seq 30); do  # a window manager takes a moment to carry a change out
@@ -64,14 +68,13 @@ xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128):' || fail "the wind
 xdotool windowsize "$window" 700 900
 sleep 1
 xdotool key --window "$window" F11
-for _ in $(seq 50); do grep -q '^the window fills the screen$' "$work/out" && break; sleep 0.1; done
-grep -q '^the window fills the screen$' "$work/out" || fail "F11 did not fill the screen: $(cat "$work/out")"
+said 'the window fills the screen' || fail "F11 did not fill the screen: $(cat "$work/out")"
 if [ -n "$manager" ]; then
   size_is 1920 1080
   # Alt+Enter leaves the full screen for the size it had, and goes back to it.
   xdotool key --window "$window" alt+Return
   size_is 700 900
-  grep -q '^the window is back to its own size$' "$work/out" || fail "Alt+Enter did not leave the full screen: $(cat "$work/out")"
+  said 'the window is back to its own size' || fail "Alt+Enter did not leave the full screen: $(cat "$work/out")"
   xdotool key --window "$window" alt+Return
   size_is 1920 1080
 fi
